@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Installs what building, running and testing the planner needs on Debian 12.
+# Only packages that are missing are installed; run as root (or with sudo).
+set -euo pipefail
+packages=(
+  cmake ninja-build g++ pkg-config
+  qt6-base-dev libgl-dev
+  libjpeg-dev
+  fonts-liberation2 fontconfig
+  libgtest-dev libbenchmark-dev
+  cups printer-driver-cups-pdf libcups2 poppler-utils
+  xvfb xauth imagemagick
+)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  SUDO=""
+  [ "$(id -u)" -eq 0 ] || SUDO="sudo"
+  $SUDO apt-get update
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y --no-install-recommends "${missing[@]}"
+fi

@@ -1,0 +1,86 @@
+#include "app/Cplaner.h"
+
+#include <cmath>
+
+#include "geometry/Cmath2d.h"
+#include "platform/NumberText.h"
+
+namespace {
+int Trunc(double v) {
+    if (!std::isfinite(v)) return 0;
+    if (v >= 2147483647.0) return 2147483647;
+    if (v <= -2147483648.0) return -2147483647 - 1;
+    return static_cast<int>(v);
+}
+}  // namespace
+
+cPlaner::cPlaner() {
+    Cranes = std::make_unique<cCranes>(0);
+    Draw = std::make_unique<cDraw>();
+    Draw->GridType = 1;
+}
+
+cPlaner::~cPlaner() {
+    // The drawing layer (with every sketch object) goes first, then the crane.
+    Draw.reset();
+    Cranes.reset();
+}
+
+void cPlaner::AttachForm(cPlanerForm* form) {
+    Form = form;
+    Cranes->AttachForm(form);
+}
+
+float cPlaner::Span() const {
+    if (!Form) return 0;
+    float span = static_cast<float>(Form->ViewSpan());
+    if (Form->UnitMode() == 1) span = static_cast<float>(span * 3.281);
+    return span;
+}
+
+void cPlaner::SelectCraneType(int type) {
+    if (!Form) return;
+    cKran& k = *Cranes->crane;
+    k.LoadBuiltInDefinition(type);
+    Form->SetEditText(FormEdit::RotateAxle, NumberText::FormatFloat("0.00", k.rotateAxle * k.unitFactor));
+    Form->SetEditText(FormEdit::RotationHeight, NumberText::FormatFloat("0.00", k.rotationHeight * k.unitFactor));
+}
+
+cRect cPlaner::ApplyView(Canvas& canvas, int L, int T, int R, int B) {
+    if (!Form) return {L, T, R, B};
+    const int band = Draw->RulerBandWidth(canvas);
+    const float span = Span();
+    const float scale = static_cast<float>((R - band - L) / (2.0 * span));
+    const int x = Trunc(L + band + span * scale + 0.01 * (R - L - band) * ViewOffset.x);
+    const int y = Trunc(B - band + 0.01 * (B - T - band) * ViewOffset.y);
+    Draw->OriginX = static_cast<float>(x);
+    Draw->OriginY = static_cast<float>(y);
+    Draw->Scale = std::isfinite(scale) ? scale : 0.0f;
+    canvas.SetViewportOrg(x, y);
+    return {L - x, T - y, R - x, B - y};
+}
+
+void cPlaner::ComposeScene(Canvas& canvas, int L, int T, int R, int B) {
+    if (!Form) return;
+    const float span = Span();
+    Draw->UnitText = Form->Lookup(Form->UnitMode() == 1 ? "_ft" : "_m");
+    canvas.SetPenWidth(1);
+    canvas.SetPenMode(PenMode::Copy);
+    canvas.SetPenColor(Colors::Black);
+    canvas.SetPenStyle(PenStyle::Solid);
+    canvas.SetBrushStyle(BrushStyle::Solid);
+    canvas.SetBrushColor(Colors::White);
+    const cRect r = ApplyView(canvas, L, T, R, B);
+    canvas.FillRect(r.L, r.T, r.R, r.B);
+    DrawImageFitted(canvas, r.L, r.T, r.R, r.B, Form->Watermark());
+    Draw->DrawGrid(canvas, r.L, r.T, r.R, r.B, span);
+    Cranes->DrawCrane(*Draw, canvas, 0);
+    Draw->DrawAxisSymbol(canvas, r.L, r.T, r.R, r.B);
+    Draw->DrawObjects(canvas);
+    Draw->DrawRulers(canvas, r.L, r.T, r.R, r.B, span);
+}
+
+void cPlaner::ForwardPrimitive(Canvas& canvas, int type, const cVector3D& P1, const cVector3D& P2, PenMode mode,
+                               bool selected, int handleMode, int colour) {
+    Draw->DrawPrimitive(canvas, type, P1, P2, mode, selected, handleMode, colour);
+}

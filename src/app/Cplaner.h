@@ -1,0 +1,41 @@
+#pragma once
+// The planner core: owns the crane holder and the drawing layer, puts the view
+// transform on a canvas and composes the whole scene. The screen bitmap and
+// the printed page are drawn by the same ComposeScene.
+#include <memory>
+
+#include "app/PlanerForm.h"
+#include "crane/Ccranes.h"
+#include "geometry/Cvector3d.h"
+#include "view/Cdraw.h"
+
+struct cRect {
+    int L = 0;
+    int T = 0;
+    int R = 0;
+    int B = 0;
+};
+
+class cPlaner {
+public:
+    cPlaner();
+    ~cPlaner();
+    cPlaner(const cPlaner&) = delete;
+    cPlaner& operator=(const cPlaner&) = delete;
+
+    void AttachForm(cPlanerForm* form);
+    void SelectCraneType(int type);
+    // Sets the transform on the canvas (scale, origin) and returns the visible
+    // rectangle in the canvas's new logical coordinates.
+    cRect ApplyView(Canvas& canvas, int L, int T, int R, int B);
+    void ComposeScene(Canvas& canvas, int L, int T, int R, int B);
+    void ForwardPrimitive(Canvas& canvas, int type, const cVector3D& P1, const cVector3D& P2, PenMode mode,
+                          bool selected, int handleMode, int colour);
+    // The view span in display units (feet while the unit is imperial).
+    float Span() const;
+
+    cPlanerForm* Form = nullptr;
+    std::unique_ptr<cDraw> Draw;
+    std::unique_ptr<cCranes> Cranes;
+    cVector3D ViewOffset{-15, 0, 0};
+};

@@ -1,0 +1,142 @@
+// Construction of the main window, the refresh routine every handler ends in,
+// and the window's side of the planner-core interface.
+#include "app/Unit_planer.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDesktopServices>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStackedWidget>
+#include <QUrl>
+
+#include "app/QtResources.h"
+#include "app/Unit_info.h"
+#include "app/WebAddress.h"
+#include "platform/NumberText.h"
+#include "view/Kranimage.h"
+
+TFormPlaner::TFormPlaner(QWidget* parent) : QMainWindow(parent) {
+    // 1. window and controls
+    createControls();
+    // 2. interaction state and saved outrigger text are cleared by their
+    //    initialisers; 3. Qt widgets are double-buffered already.
+    // 4. planner core
+    PlanerCore = std::make_unique<cPlaner>();
+    PlanerCore->AttachForm(this);
+    // 5. view span
+    ViewSpanTag = 30;
+    // 6. notebook page "Main"
+    NotebookMain->setCurrentIndex(0);
+    // 7. interaction state
+    ToolMode = 0;
+    MousePosX = MousePosY = -1000000;
+    PlanerCore->Draw->DragInProgress = false;
+    // 8. language table (empty until the settings load it)
+    Language = std::make_unique<cLanguage>();
+    // 9. settings (may switch to imperial at once)
+    LoadSettings();
+    // 10.
+    ApplyLanguage();
+    // 11.
+    FillPrinterList();
+    // 12. crane type 0 without a change event
+    {
+        const QSignalBlocker block(cboCraneType);
+        cboCraneType->setCurrentIndex(0);
+    }
+    // 13. initial edit texts
+    const bool imperial = Unit == 1;
+    SetEditText(FormEdit::MainBoomLength, NumberText::FormatFloat("0.00", imperial ? 39.372 : 12.0));
+    SetEditText(FormEdit::MainBoomAngle, NumberText::FormatFloat("0.0", 60.0));
+    SetEditText(FormEdit::ExtensionLength, NumberText::FormatFloat("0.00", 0));
+    SetEditText(FormEdit::ExtensionAngle, NumberText::FormatFloat("0.0", 0));
+    SetEditText(FormEdit::Outrigger, NumberText::FormatFloat("0.0", imperial ? 19.686 : 6.0));
+    // 14.
+    PlanerCore->SelectCraneType(0);
+}
+
+TFormPlaner::~TFormPlaner() {
+    // The planner core (sketch, then crane) before the language table; the
+    // controls go with the window afterwards.
+    PlanerCore.reset();
+    Language.reset();
+}
+
+QLineEdit* TFormPlaner::Edit(FormEdit edit) const {
+    switch (edit) {
+        case FormEdit::MainBoomLength: return edtMainBoomLength;
+        case FormEdit::MainBoomAngle: return edtMainBoomAngle;
+        case FormEdit::ExtensionLength: return edtExtensionLength;
+        case FormEdit::ExtensionAngle: return edtExtensionAngle;
+        case FormEdit::Outrigger: return edtOutrigger;
+        case FormEdit::RotateAxle: return edtRotateAxle;
+        case FormEdit::RotationHeight: return edtRotationHeight;
+    }
+    return nullptr;
+}
+
+std::string TFormPlaner::EditText(FormEdit edit) const { return Edit(edit)->text().toStdString(); }
+
+void TFormPlaner::SetEditText(FormEdit edit, const std::string& text) {
+    Edit(edit)->setText(QString::fromStdString(text));
+}
+
+void TFormPlaner::SetInfoTexts(const std::string& radius, const std::string& radiusHeight) {
+    lblInfoRadius->setText(QString::fromStdString(radius));
+    lblInfoRadiusHeight->setText(QString::fromStdString(radiusHeight));
+}
+
+const RasterImage* TFormPlaner::Watermark() const { return &WatermarkImage(); }
+
+void TFormPlaner::RefreshView() {
+    if (!PlanerCore) return;  // resize events during construction
+    MousePosX = MousePosY = -1000000;
+    cKran& crane = *PlanerCore->Cranes->crane;
+    const double toMetres = Unit != 0 ? 0.30478512648582745 : 1.0;
+    crane.rotateAxle = static_cast<float>(NumberText::StrToFloatDef(EditText(FormEdit::RotateAxle), 0) * toMetres);
+    crane.rotationHeight =
+        static_cast<float>(NumberText::StrToFloatDef(EditText(FormEdit::RotationHeight), 0) * toMetres);
+    // The span stays in the display unit; the crane drawing scales it as is.
+    crane.outriggerSpan = static_cast<float>(NumberText::StrToFloatDef(EditText(FormEdit::Outrigger), 0));
+    PlanerCore->Cranes->UpdateBoomGeometry();
+    if (NotebookMain->currentIndex() == 1) {
+        RenderPreview();
+        return;
+    }
+    PlanerCore->ComposeScene(KranViewFront->BitmapCanvas(), 0, 0, KranViewFront->width(), KranViewFront->height());
+    KranViewFront->Refresh();
+}
+
+void TFormPlaner::FormShow() { RefreshView(); }
+
+void TFormPlaner::TntFormResize() { RefreshView(); }
+
+void TFormPlaner::showEvent(QShowEvent* e) {
+    QMainWindow::showEvent(e);
+    FormShow();
+}
+
+void TFormPlaner::resizeEvent(QResizeEvent* e) {
+    QMainWindow::resizeEvent(e);
+    layoutRightAnchored();
+    TntFormResize();
+}
+
+void TFormPlaner::closeEvent(QCloseEvent* e) {
+    TntFormClose();
+    e->accept();
+}
+
+void TFormPlaner::imgLiftoraClick() { QDesktopServices::openUrl(QUrl::fromUserInput(lblSponsorLink->text())); }
+
+void TFormPlaner::Label1Click() {
+    // A failure to open the browser is of no concern to the planner.
+    QDesktopServices::openUrl(QUrl(QString::fromUtf8(WebAddress)));
+}
+
+void TFormPlaner::TntToolButton1Click() {
+    TFormInfo info(this);
+    info.exec();
+}

@@ -1,0 +1,228 @@
+#pragma once
+// The main window. It builds the controls (with their design names as object
+// names), wires each control to the slot named after its handler, and keeps
+// the interaction state; the logic lives in the planner core, the crane
+// holder, the drawing layer and the object list.
+//
+// The handler bodies are split by topic: Unit_planer.cpp (construction,
+// RefreshView), _layout (building the controls), _boom, _view, _mouse,
+// _language (languages, units, settings), _print.
+#include <QMainWindow>
+#include <memory>
+#include <string>
+
+#include "app/Clanguage.h"
+#include "app/Cplaner.h"
+#include "geometry/Cvector3d.h"
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QKeyEvent;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QScrollArea;
+class QStackedWidget;
+class QToolBar;
+class QToolButton;
+class SpinButton;
+class TKranView;
+class TurnedLabel;
+
+class TFormPlaner : public QMainWindow, public cPlanerForm {
+    Q_OBJECT
+public:
+    explicit TFormPlaner(QWidget* parent = nullptr);
+    ~TFormPlaner() override;
+
+    // --- cPlanerForm ---
+    std::string EditText(FormEdit edit) const override;
+    void SetEditText(FormEdit edit, const std::string& text) override;
+    void SetInfoTexts(const std::string& radius, const std::string& radiusHeight) override;
+    int UnitMode() const override { return Unit; }
+    int ViewSpan() const override { return ViewSpanTag; }
+    std::string Lookup(const std::string& key) const override { return Language->Lookup(key); }
+    const RasterImage* Watermark() const override;
+
+    void RefreshView();
+    void ApplyLanguage();
+    std::string UnitLabel() const;
+    void LoadSettings();
+    void SaveSettings();
+    void FillPrinterList();
+    void RenderPreview();
+
+    cPlaner& Planer() { return *PlanerCore; }
+    cLanguage& LanguageTable() { return *Language; }
+    QLineEdit* Edit(FormEdit edit) const;
+
+    // --- state (public so the tests can read it) ---
+    int Unit = 0;
+    int ViewSpanTag = 30;
+    int ChassisOrientationTag = 0;
+    int WithOutriggerTag = 0;
+    std::string SavedOutriggerText;
+    // interaction of the crane view
+    int ToolMode = 0;
+    bool PanDrag = false;
+    int PanStartX = 0, PanStartY = 0;
+    cVector3D SavedViewOffset;
+    cVector3D StartPoint, EndPoint, RubberEnd;
+    double DragPointX = 0, DragPointY = 0;
+    double MousePosX = -1000000, MousePosY = -1000000;
+
+public slots:
+    // window (Unit_planer.cpp, _language)
+    void FormShow();
+    void TntFormResize();
+    void TntFormClose();
+    void imgLiftoraClick();
+    void Label1Click();
+    void TntToolButton1Click();
+    // boom configuration (_boom)
+    void sbMainBoomLengthTopClick();
+    void sbMainBoomLengthBottomClick();
+    void sbMainBoomAngleTopClick();
+    void sbMainBoomAngleBottomClick();
+    void sbExtensionLengthTopClick();
+    void sbExtensionLengthBottomClick();
+    void sbExtensionAngleTopClick();
+    void sbExtensionAngleBottomClick();
+    void edtMainBoomLengthKeyPress(QLineEdit* sender, char& key);
+    void edtRotateAxleKeyPress(QLineEdit* sender, char& key);
+    void edtMainBoomLengthKeyUp(QLineEdit* sender);
+    void edtRotateAxleKeyUp();
+    void cboCraneTypeChange();
+    void sbChassisOrientationClick();
+    void tbWithOutriggerClick();
+    // view (_view)
+    void tbGridReduceClick();
+    void tbGridEnlargeClick();
+    void tbGridClick();
+    void tbZoomAllClick();
+    void tbHandClick();
+    void sbMoveViewCenterClick(QObject* sender);
+    void KranViewFrontMouseWheel(int delta);
+    void BeginPanDrag(int x, int y);
+    void PanDragTo(int x, int y, bool horizontal, bool vertical);
+    void EndPanDrag();
+    // sketch tools and the mouse (_mouse)
+    void tbSelectClick(QToolButton* sender);
+    void tbDrawDeleteClick();
+    void KranViewFrontMouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    void KranViewFrontMouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers shift, int x, int y);
+    void KranViewFrontMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
+    void KranViewFrontKeyDown(int key, Qt::KeyboardModifiers shift);
+    void KranViewFrontMouseEnter();
+    void KranViewFrontMouseLeave();
+    void KranViewFrontExit();
+    // languages and units (_language)
+    void tbGermanClick(QObject* sender);
+    void rbMetricClick(QObject* sender);
+    // print preview (_print)
+    void tbPrintPreviewClick();
+    void tbPreviewCancelClick();
+    void tbPrintClick();
+    void sBoxPreviewResize();
+    void rbPortraitClick();
+    void rbLandscapeClick();
+    void cboDruckerClick();
+    void btnPrinterSetupClick();
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+public:
+    // --- controls (names are their object names) ---
+    QStackedWidget* NotebookMain = nullptr;
+    QFrame* Panel37 = nullptr;
+    QFrame* Panel3 = nullptr;
+    QLabel* pnlTitleView = nullptr;
+    QToolBar* TntToolBar4 = nullptr;
+    QToolButton *tbPrintPreview = nullptr, *tbGridReduce = nullptr, *tbGrid = nullptr, *tbGridEnlarge = nullptr,
+                *tbZoomAll = nullptr, *tbHand = nullptr;
+    QFrame *pnlMainBoom = nullptr, *pnlExtension = nullptr;
+    QLabel *pnlTitleMainBoom = nullptr, *pnlTitleExtension = nullptr;
+    QLabel *imgMainBoomLength = nullptr, *imgMainBoomAngle = nullptr, *imgExtensionLength = nullptr,
+           *imgExtensionAngle = nullptr;
+    QLineEdit *edtMainBoomLength = nullptr, *edtMainBoomAngle = nullptr, *edtExtensionLength = nullptr,
+              *edtExtensionAngle = nullptr;
+    SpinButton *sbMainBoomLength = nullptr, *sbMainBoomAngle = nullptr, *sbExtensionLength = nullptr,
+               *sbExtensionAngle = nullptr;
+    QLabel *Label14 = nullptr, *lblGrad1 = nullptr;
+    QFrame* PanelInfo = nullptr;
+    QLabel *lblRadius = nullptr, *imgRadius = nullptr, *lblInfoRadius = nullptr, *lblM5 = nullptr;
+    QLabel *lblRadiusHeight = nullptr, *imgBoomHeight = nullptr, *lblInfoRadiusHeight = nullptr, *lblM4 = nullptr;
+    QFrame* PanelCoordInfos = nullptr;
+    QLabel *pnlTitleCoordinates = nullptr, *pnlTitleWidth = nullptr, *pnlTitleHeight = nullptr,
+           *pnlTitleLength = nullptr;
+    QLabel *pnlPosX = nullptr, *pnlPosY = nullptr, *pnlLengthX = nullptr, *pnlLengthY = nullptr, *pnlLength = nullptr;
+    QLabel *imgLiftora = nullptr, *lblPoweredBy = nullptr, *lblSponsorLink = nullptr;
+    QToolBar* ToolBar1 = nullptr;
+    QToolButton *TntToolButton1 = nullptr, *tbGerman = nullptr, *tbEnglish = nullptr;
+    QFrame* TntPanel1 = nullptr;
+    QRadioButton *rbMetric = nullptr, *rbImperial = nullptr;
+    QFrame* Panel49 = nullptr;
+    QToolBar* tbDrawing = nullptr;
+    QToolButton *tbSelect = nullptr, *tbDrawDelete = nullptr, *tbLinie = nullptr, *tbPolygone = nullptr,
+                *tbRechteck = nullptr, *tbElipse = nullptr, *tbDreieck = nullptr, *tbArrow = nullptr,
+                *tbText = nullptr, *tbBemassung = nullptr;
+    QFrame* Panel19 = nullptr;
+    TKranView* KranViewFront = nullptr;
+    QLabel *lblMouseInfo = nullptr, *JvlblH = nullptr;
+    TurnedLabel* JvlblV = nullptr;
+    QFrame* Panel2 = nullptr;
+    QComboBox* cboCraneType = nullptr;
+    QToolButton* sbChassisOrientation = nullptr;
+    QFrame *Panel4 = nullptr, *Panel1 = nullptr, *Panel5 = nullptr;
+    QLabel *imgOutrigger = nullptr, *imgRotateAxle = nullptr, *imgRotationHeight = nullptr;
+    QLineEdit *edtOutrigger = nullptr, *edtRotateAxle = nullptr, *edtRotationHeight = nullptr;
+    QLabel *lblM1 = nullptr, *lblM2 = nullptr, *lblM3 = nullptr;
+    QToolButton* tbWithOutrigger = nullptr;
+    QFrame* pnlBottom = nullptr;
+    QLabel *pnlBottomText = nullptr, *Label1 = nullptr;
+    // print preview page
+    QScrollArea* sBoxPreview = nullptr;
+    QLabel* imgPreview = nullptr;
+    QFrame* pnl1 = nullptr;
+    QScrollArea* scbPrintPreview = nullptr;
+    QToolBar* ToolBar5 = nullptr;
+    QToolButton *tbPreviewCancel = nullptr, *tbPrint = nullptr;
+    QFrame *pnl15 = nullptr, *pnl3 = nullptr, *pnlMoveViewAll = nullptr;
+    QLabel *pnlPrinterTitle = nullptr, *pnlViewTitle = nullptr, *pnlMoveView = nullptr;
+    QComboBox* cboDrucker = nullptr;
+    QPushButton* btnPrinterSetup = nullptr;
+    QRadioButton *rbPortrait = nullptr, *rbLandscape = nullptr;
+    QToolButton *tbPreviewLower = nullptr, *tbPreviewGrid = nullptr, *tbPreviewBigger = nullptr;
+    QToolButton *sbMoveViewYUp = nullptr, *sbMoveViewXLeft = nullptr, *sbMoveViewCenter = nullptr,
+                *sbMoveViewXRight = nullptr, *sbMoveViewYDown = nullptr;
+
+private:
+    // building the window (Unit_planer_layout.cpp)
+    void createControls();
+    void createTopStrip();
+    void createViewGroup(QWidget* parent);
+    void createBoomGroups(QWidget* parent);
+    void createInfoPanels(QWidget* parent);
+    void createBrandAndLanguage(QWidget* parent);
+    void createDrawingToolBar();
+    void createWorkArea();
+    void createCranePanel(QWidget* parent);
+    void createBottomBar(QWidget* parent);
+    void createPreviewPage();
+    void connectHandlers();
+    void layoutRightAnchored();
+    void stepEdit(QLineEdit* edit, double delta, bool hasMin, double minValue, bool hasMax, double maxValue);
+    void showSizeLabels(bool visible);
+    bool NumberKeyPress(QLineEdit* edit, QKeyEvent* e);
+
+    std::unique_ptr<cPlaner> PlanerCore;
+    std::unique_ptr<cLanguage> Language;
+    QWidget* mainPage = nullptr;
+    QWidget* previewPage = nullptr;
+};

@@ -1,0 +1,89 @@
+#include "app/Util.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "platform/NumberText.h"
+
+namespace {
+
+// The degree factor as a single-precision constant, widened; see Util.h.
+const double kDegToRad = static_cast<double>(0.017453292f);
+
+std::string TrimBlanks(const std::string& text)
+{
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return std::string();
+    const std::size_t last = text.find_last_not_of(' ');
+    return text.substr(first, last - first + 1);
+}
+
+}  // namespace
+
+float SinDeg(float degrees)
+{
+    return static_cast<float>(std::sin(static_cast<double>(degrees) * kDegToRad));
+}
+
+float CosDeg(float degrees)
+{
+    return static_cast<float>(std::cos(static_cast<double>(degrees) * kDegToRad));
+}
+
+float AtanDeg(float value)
+{
+    return static_cast<float>(std::atan(static_cast<double>(value)) * 180.0 * (1.0 / std::numbers::pi));
+}
+
+float SqrtOrZero(float value)
+{
+    return value > 0 ? std::sqrt(value) : 0.0f;
+}
+
+double NegateViaText(double value)
+{
+    if (value == 0 || !std::isfinite(value)) return 0;
+    std::string text = NumberText::FloatToStr(value);
+    if (!text.empty() && text.front() == '-') {
+        text.erase(0, 1);
+    } else {
+        text.insert(0, 1, '-');
+    }
+    return NumberText::StrToFloatDef(text, 0);
+}
+
+std::string NormalizeNumberText(const std::string& text, const std::string& pattern)
+{
+    if (text.empty()) return std::string();
+    std::string number = TrimBlanks(text);
+    const char separator = NumberText::DecimalSeparator();
+    for (char& c : number) {
+        if (c == '.') c = separator;
+    }
+    double value = 0;
+    if (!NumberText::StrToFloat(number, value)) return std::string();
+    return NumberText::FormatFloat(pattern, value);
+}
+
+void FilterNumberKey(char& key, const std::string& text, int selStart, int selLength, bool allowMinus)
+{
+    if (key == '.' || key == ',') {
+        const char separator = NumberText::DecimalSeparator();
+        const std::size_t at = text.find(separator);
+        if (at == std::string::npos) {
+            key = separator;
+            return;
+        }
+        // Typing over a selection that holds the separator replaces it.
+        const long position = static_cast<long>(at);
+        const bool selected = position >= selStart && position < static_cast<long>(selStart) + selLength;
+        key = selected ? separator : '\0';
+        return;
+    }
+    if (key == '-') {
+        if (!allowMinus || selStart != 0 || text.find('-') != std::string::npos) key = '\0';
+        return;
+    }
+    if ((key >= '0' && key <= '9') || key == '\b') return;
+    key = '\0';
+}

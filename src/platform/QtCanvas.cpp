@@ -1,0 +1,365 @@
+#include "platform/QtCanvas.h"
+
+#include <QFontMetrics>
+#include <QPaintDevice>
+#include <QPolygon>
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+// Coordinates far outside any page make the rasteriser slow or overflow its
+// fixed-point arithmetic; nothing the planner draws needs more than this.
+constexpr int kCoordLimit = 1 << 22;
+
+int ClampCoord(long long v) { return static_cast<int>(std::clamp<long long>(v, -kCoordLimit, kCoordLimit)); }
+
+QString Q(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+}  // namespace
+
+QColor QtCanvas::ToQColor(int color) { return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF); }
+
+QImage QtCanvas::ToQImage(const RasterImage& image) {
+    if (image.IsEmpty() || image.pixels.size() < static_cast<size_t>(image.width) * image.height) return {};
+    QImage out(image.width, image.height, QImage::Format_RGB32);
+    for (int y = 0; y < image.height; ++y) {
+        auto* line = reinterpret_cast<std::uint32_t*>(out.scanLine(y));
+        std::copy_n(image.pixels.data() + static_cast<size_t>(y) * image.width, image.width, line);
+    }
+    return out;
+}
+
+QtCanvas::QtCanvas(int fontPixelsPerInch) : fontPpi_(fontPixelsPerInch) {}
+
+QtCanvas::QtCanvas(QPaintDevice* device, int fontPixelsPerInch) : fontPpi_(fontPixelsPerInch) { Attach(device); }
+
+QtCanvas::~QtCanvas() { Detach(); }
+
+void QtCanvas::Attach(QPaintDevice* device) {
+    Detach();
+    if (!device) return;
+    painter_ = std::make_unique<QPainter>();
+    if (!painter_->begin(device)) {
+        painter_.reset();
+        return;
+    }
+    painter_->setRenderHint(QPainter::Antialiasing, false);
+    painter_->setRenderHint(QPainter::TextAntialiasing, true);
+    ApplyAll();
+}
+
+void QtCanvas::Detach() {
+    if (painter_) {
+        if (painter_->isActive()) painter_->end();
+        painter_.reset();
+    }
+}
+
+void QtCanvas::ApplyAll() {
+    ApplyPen();
+    ApplyBrush();
+    ApplyFont();
+    ApplyMode();
+    if (painter_) {
+        if (clipOn_)
+            painter_->setClipRect(clip_);
+        else
+            painter_->setClipping(false);
+    }
+}
+
+void QtCanvas::ApplyPen() {
+    if (!painter_) return;
+    if (penStyle_ == PenStyle::Clear) {
+        painter_->setPen(Qt::NoPen);
+        return;
+    }
+    QPen pen(ToQColor(penColor_));
+    pen.setWidth(penWidth_ <= 1 ? 0 : penWidth_);
+    pen.setStyle(penStyle_ == PenStyle::Dot ? Qt::DotLine : Qt::SolidLine);
+    pen.setCapStyle(Qt::FlatCap);
+    pen.setJoinStyle(Qt::MiterJoin);
+    painter_->setPen(pen);
+}
+
+void QtCanvas::ApplyBrush() {
+    if (!painter_) return;
+    if (brushStyle_ == BrushStyle::Clear)
+        painter_->setBrush(Qt::NoBrush);
+    else
+        painter_->setBrush(ToQColor(brushColor_));
+}
+
+QFont QtCanvas::CurrentFont() const {
+    QFont font(Q(fontName_));
+    font.setBold(fontBold_);
+    font.setStyleStrategy(QFont::PreferDefault);
+    if (fontHeightPx_ > 0) {
+        // A positive height is the cell height (ascent + descent); Qt sizes
+        // fonts by their em, so scale by the face's cell-to-em ratio.
+        QFont probe = font;
+        probe.setPixelSize(100);
+        const double cell = QFontMetricsF(probe).height();
+        const int em = cell > 0 ? static_cast<int>(std::lround(fontHeightPx_ * 100.0 / cell)) : fontHeightPx_;
+        font.setPixelSize(std::max(1, em));
+    } else {
+        // Points -> pixels at the canvas's own resolution, rounded as the
+        // classic platform does (7 pt at 96 ppi gives a 9-pixel em).
+        const int px = static_cast<int>(std::lround(std::abs(fontSize_) * fontPpi_ / 72.0));
+        font.setPixelSize(std::max(1, px));
+    }
+    return font;
+}
+
+void QtCanvas::ApplyFont() {
+    if (painter_) painter_->setFont(CurrentFont());
+}
+
+void QtCanvas::ApplyMode() {
+    if (!painter_) return;
+    // Raster operations exist only on raster devices; pictures and printers
+    // never receive transient figures.
+    const bool raster = painter_->device() && painter_->device()->devType() == QInternal::Image;
+    if (!raster) return;
+    painter_->setCompositionMode(Inverting() ? QPainter::RasterOp_NotSourceXorDestination
+                                             : QPainter::CompositionMode_SourceOver);
+}
+
+void QtCanvas::SetPenColor(int color) {
+    penColor_ = color;
+    ApplyPen();
+}
+void QtCanvas::SetPenWidth(int width) {
+    penWidth_ = width;
+    ApplyPen();
+}
+void QtCanvas::SetPenStyle(PenStyle style) {
+    penStyle_ = style;
+    ApplyPen();
+}
+void QtCanvas::SetPenMode(PenMode mode) {
+    penMode_ = mode;
+    ApplyMode();
+}
+void QtCanvas::SetBrushColor(int color) {
+    brushColor_ = color;
+    ApplyBrush();
+}
+void QtCanvas::SetBrushStyle(BrushStyle style) {
+    brushStyle_ = style;
+    ApplyBrush();
+}
+void QtCanvas::SetFontName(const std::string& name) {
+    if (name == fontName_) return;
+    fontName_ = name;
+    ApplyFont();
+}
+void QtCanvas::SetFontSize(int points) {
+    if (points == fontSize_ && fontHeightPx_ == 0) return;
+    fontSize_ = points;
+    fontHeightPx_ = 0;
+    ApplyFont();
+}
+void QtCanvas::SetFontHeight(int pixels) {
+    fontHeightPx_ = std::max(1, pixels);
+    ApplyFont();
+}
+void QtCanvas::SetFontColor(int color) { fontColor_ = color; }
+void QtCanvas::SetFontBold(bool bold) {
+    fontBold_ = bold;
+    ApplyFont();
+}
+void QtCanvas::SetFontPixelsPerInch(int ppi) {
+    fontPpi_ = ppi > 0 ? ppi : 96;
+    ApplyFont();
+}
+
+void QtCanvas::SetViewportOrg(int x, int y) { origin_ = {x, y}; }
+
+void QtCanvas::SetClipRect(int left, int top, int right, int bottom) {
+    clipOn_ = true;
+    clip_ = QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
+    if (painter_) painter_->setClipRect(clip_);
+}
+
+void QtCanvas::MoveTo(int x, int y) { pen_ = {x, y}; }
+
+void QtCanvas::DrawThinLine(int x0, int y0, int x1, int y1) {
+    // Bresenham without the end pixel.
+    const long long dx = std::llabs(static_cast<long long>(x1) - x0);
+    const long long dy = -std::llabs(static_cast<long long>(y1) - y0);
+    const int sx = x0 < x1 ? 1 : -1;
+    const int sy = y0 < y1 ? 1 : -1;
+    long long err = dx + dy;
+    QPolygon pts;
+    pts.reserve(static_cast<int>(std::min<long long>(std::max(dx, -dy), 1 << 16)));
+    long long x = x0, y = y0;
+    const QRect bounds = painter_->device() ? QRect(-1, -1, painter_->device()->width() + 2, painter_->device()->height() + 2)
+                                            : QRect();
+    int dotPhase = 0;
+    while (!(x == x1 && y == y1)) {
+        const bool on = penStyle_ != PenStyle::Dot || (dotPhase++ & 1) == 0;
+        if (on && bounds.contains(static_cast<int>(x), static_cast<int>(y))) pts.append(QPoint(static_cast<int>(x), static_cast<int>(y)));
+        const long long e2 = 2 * err;
+        if (e2 >= dy) {
+            err += dy;
+            x += sx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            y += sy;
+        }
+    }
+    if (pts.isEmpty()) return;
+    painter_->save();
+    QPen pen(ToQColor(penColor_));
+    pen.setWidth(0);
+    painter_->setPen(pen);
+    painter_->drawPoints(pts);
+    painter_->restore();
+}
+
+void QtCanvas::LineTo(int x, int y) {
+    if (painter_ && penStyle_ != PenStyle::Clear) {
+        const int x0 = ClampCoord(static_cast<long long>(pen_.x) + origin_.x);
+        const int y0 = ClampCoord(static_cast<long long>(pen_.y) + origin_.y);
+        const int x1 = ClampCoord(static_cast<long long>(x) + origin_.x);
+        const int y1 = ClampCoord(static_cast<long long>(y) + origin_.y);
+        if (penWidth_ <= 1 && Inverting())
+            DrawThinLine(x0, y0, x1, y1);
+        else if (x0 != x1 || y0 != y1)
+            painter_->drawLine(x0, y0, x1, y1);
+    }
+    pen_ = {x, y};
+}
+
+void QtCanvas::Polyline(const std::vector<CPoint>& points) {
+    if (points.empty()) return;
+    const CPoint keep = pen_;
+    MoveTo(points[0].x, points[0].y);
+    for (size_t i = 1; i < points.size(); ++i) LineTo(points[i].x, points[i].y);
+    pen_ = keep;  // Polyline does not move the current position
+}
+
+void QtCanvas::Polygon(const std::vector<CPoint>& points) {
+    if (!painter_ || points.size() < 2) return;
+    QPolygon poly;
+    poly.reserve(static_cast<int>(points.size()));
+    for (const auto& p : points)
+        poly.append(QPoint(ClampCoord(static_cast<long long>(p.x) + origin_.x), ClampCoord(static_cast<long long>(p.y) + origin_.y)));
+    painter_->drawPolygon(poly);
+}
+
+void QtCanvas::Rectangle(int left, int top, int right, int bottom) {
+    if (!painter_) return;
+    const int l = ClampCoord(static_cast<long long>(std::min(left, right)) + origin_.x);
+    const int r = ClampCoord(static_cast<long long>(std::max(left, right)) + origin_.x);
+    const int t = ClampCoord(static_cast<long long>(std::min(top, bottom)) + origin_.y);
+    const int b = ClampCoord(static_cast<long long>(std::max(top, bottom)) + origin_.y);
+    if (r - l < 1 || b - t < 1) return;
+    if (penStyle_ == PenStyle::Clear || penWidth_ > 1) {
+        painter_->drawRect(QRect(l, t, r - l, b - t));
+        return;
+    }
+    // One-pixel outline inside the box, right and bottom exclusive.
+    if (brushStyle_ == BrushStyle::Solid && r - l > 2 && b - t > 2) painter_->fillRect(QRect(l + 1, t + 1, r - l - 2, b - t - 2), ToQColor(brushColor_));
+    if (Inverting()) {
+        DrawThinLine(l, t, r - 1, t);
+        DrawThinLine(r - 1, t, r - 1, b - 1);
+        DrawThinLine(r - 1, b - 1, l, b - 1);
+        DrawThinLine(l, b - 1, l, t);
+    } else {
+        painter_->save();
+        painter_->setBrush(Qt::NoBrush);
+        painter_->drawRect(QRect(l, t, r - l - 1, b - t - 1));
+        painter_->restore();
+    }
+}
+
+void QtCanvas::Ellipse(int left, int top, int right, int bottom) {
+    if (!painter_) return;
+    const int l = ClampCoord(static_cast<long long>(std::min(left, right)) + origin_.x);
+    const int r = ClampCoord(static_cast<long long>(std::max(left, right)) + origin_.x);
+    const int t = ClampCoord(static_cast<long long>(std::min(top, bottom)) + origin_.y);
+    const int b = ClampCoord(static_cast<long long>(std::max(top, bottom)) + origin_.y);
+    if (r - l < 1 || b - t < 1) return;
+    painter_->drawEllipse(QRect(l, t, std::max(0, r - l - 1), std::max(0, b - t - 1)));
+}
+
+void QtCanvas::FillRect(int left, int top, int right, int bottom) {
+    if (!painter_) return;
+    const int l = ClampCoord(static_cast<long long>(left) + origin_.x);
+    const int t = ClampCoord(static_cast<long long>(top) + origin_.y);
+    const int r = ClampCoord(static_cast<long long>(right) + origin_.x);
+    const int b = ClampCoord(static_cast<long long>(bottom) + origin_.y);
+    if (r <= l || b <= t) return;
+    painter_->fillRect(QRect(l, t, r - l, b - t), ToQColor(brushColor_));
+}
+
+void QtCanvas::SetPixel(int x, int y, int color) {
+    if (!painter_) return;
+    const long long dx = static_cast<long long>(x) + origin_.x;
+    const long long dy = static_cast<long long>(y) + origin_.y;
+    if (std::llabs(dx) > kCoordLimit || std::llabs(dy) > kCoordLimit) return;
+    painter_->save();
+    painter_->setCompositionMode(QPainter::CompositionMode_SourceOver);
+    painter_->setPen(QPen(ToQColor(color), 0));
+    painter_->drawPoint(static_cast<int>(dx), static_cast<int>(dy));
+    painter_->restore();
+}
+
+void QtCanvas::TextOut(int x, int y, const std::string& text) { TextOutRotated(x, y, text, 0.0); }
+
+int QtCanvas::TextWidth(const std::string& text) {
+    return QFontMetrics(CurrentFont(), painter_ ? painter_->device() : nullptr).horizontalAdvance(Q(text));
+}
+
+int QtCanvas::TextHeight(const std::string&) {
+    return QFontMetrics(CurrentFont(), painter_ ? painter_->device() : nullptr).height();
+}
+
+void QtCanvas::TextOutRotated(int x, int y, const std::string& text, double angle) {
+    if (!painter_ || text.empty()) return;
+    const long long dx = static_cast<long long>(x) + origin_.x;
+    const long long dy = static_cast<long long>(y) + origin_.y;
+    if (std::llabs(dx) > kCoordLimit || std::llabs(dy) > kCoordLimit) return;
+    const QString s = Q(text);
+    const QFontMetrics fm(painter_->font(), painter_->device());
+    painter_->save();
+    painter_->translate(static_cast<double>(dx), static_cast<double>(dy));
+    // Whole tenths of a degree, counter-clockwise on screen.
+    const double tenths = std::trunc(angle * 10.0);
+    if (tenths != 0) painter_->rotate(-tenths / 10.0);
+    if (brushStyle_ == BrushStyle::Solid && !Inverting())
+        painter_->fillRect(QRect(0, 0, fm.horizontalAdvance(s), fm.height()), ToQColor(brushColor_));
+    painter_->setPen(ToQColor(fontColor_));
+    painter_->drawText(QPoint(0, fm.ascent()), s);
+    painter_->restore();
+}
+
+void QtCanvas::StretchDraw(int left, int top, int right, int bottom, const RasterImage& image) {
+    if (!painter_ || image.IsEmpty()) return;
+    const int l = ClampCoord(static_cast<long long>(left) + origin_.x);
+    const int t = ClampCoord(static_cast<long long>(top) + origin_.y);
+    const int r = ClampCoord(static_cast<long long>(right) + origin_.x);
+    const int b = ClampCoord(static_cast<long long>(bottom) + origin_.y);
+    if (r <= l || b <= t) return;
+    if (cachedSource_ != &image || cachedImage_.width() != image.width || cachedImage_.height() != image.height) {
+        cachedSource_ = &image;
+        cachedImage_ = ToQImage(image);
+        cachedSize_ = QSize();
+    }
+    if (cachedImage_.isNull()) return;
+    const QSize size(r - l, b - t);
+    const bool raster = painter_->device() && painter_->device()->devType() == QInternal::Image;
+    if (!raster) {
+        // Vector targets keep the full picture; the device scales it.
+        painter_->drawImage(QRect(QPoint(l, t), size), cachedImage_);
+        return;
+    }
+    if (cachedSize_ != size) {
+        cachedScaled_ = cachedImage_.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        cachedSize_ = size;
+    }
+    painter_->drawImage(QPoint(l, t), cachedScaled_);
+}

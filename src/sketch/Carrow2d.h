@@ -1,0 +1,9 @@
+#pragma once
+// An arrow from P1 to P2 with its head at P2; only its ends can be dragged.
+#include "sketch/Cbaseobject.h"
+
+class cArrow2D : public cObject2D_TwoPoint {
+public:
+    cArrow2D();
+    bool HitTest(const cVector2D& p, int& part, double tolerance) const override;
+};

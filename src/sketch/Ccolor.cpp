@@ -1,0 +1,2 @@
+// cColor is a plain value holder; its operations are inline in the header.
+#include "sketch/Ccolor.h"

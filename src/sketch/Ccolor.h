@@ -1,0 +1,14 @@
+#pragma once
+// The pen colour of a drawing object, 0x00BBGGRR (0 is black).
+
+class cColor {
+public:
+    cColor() = default;
+    explicit cColor(int value) : Value(value) {}
+
+    void Set(int value) { Value = value; }
+    int Get() const { return Value; }
+
+private:
+    int Value = 0;
+};

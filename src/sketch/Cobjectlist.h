@@ -1,0 +1,77 @@
+#pragma once
+// Owns every drawing object of the sketch and the current selection, and
+// carries the editing rules that do not depend on the mouse: picking, rubber-
+// band selection, moving and resizing by hit part, deleting and unit
+// conversion. The index of an object in the list identifies it everywhere.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "geometry/Cvector2d.h"
+#include "sketch/Cbaseobject.h"
+
+class Canvas;
+
+class cObjectList {
+public:
+    cObjectList();
+    ~cObjectList();
+    cObjectList(const cObjectList&) = delete;
+    cObjectList& operator=(const cObjectList&) = delete;
+
+    // --- creation ---
+    void AddLine2D(const cVector2D& P1, const cVector2D& P2, int colour);
+    void AddRectangle(const cVector2D& P1, const cVector2D& P2, int colour);
+    void AddEllipse(const cVector2D& P1, const cVector2D& P2, int colour);
+    void AddTriangle(const cVector2D& P1, const cVector2D& P2, int colour);
+    void AddDimensioning(const cVector2D& P1, const cVector2D& P2, int colour);
+    void AddArrow2D(const cVector2D& P1, const cVector2D& P2, int colour);
+    void AddPolygone(const cVector2D& first, int colour);
+    void AddText(const cVector2D& position, const std::string& text, int colour);
+
+    // --- queries ---
+    int Count() const;
+    // nullptr when the index is outside the list.
+    cBaseObject* GetObject(int i) const;
+    int GetObjectType(int i) const;
+    // Vertex count of a polygon, -1 for any other object.
+    int GetPolygonPointCount(int i) const;
+    int SelectedCount() const;
+    int SelectedIndex(int k) const;
+    int FirstSelected() const;  // -1 when nothing is selected
+    bool IsIndexSelected(int i) const;
+    int GetHitPart() const;
+    int GetHitVertex() const;
+
+    // --- selection ---
+    void Select(int i);
+    void ClearSelection();
+    // Picks the first object (in creation order) under p; scale is pixels per
+    // world unit, the canvas measures texts.
+    bool SelectAt(Canvas& canvas, const cVector2D& p, double scale);
+    void SelectInRect(const cVector2D& a, const cVector2D& b);
+
+    // --- editing ---
+    void MoveObject(int i, double dx, double dy, int part);
+    void ApplyHandleMove(int part, cVector2D& P1, cVector2D& P2, double dx, double dy) const;
+    void Delete(int i);
+    void DeleteSelected();
+    void RemoveLast();
+    void Clear();
+
+    // --- unit conversion (feet = metres * 3.281) ---
+    void ConvertToMetric();
+    void ConvertToImperial();
+    void ConvertObjectToMetric(int i);
+    void ConvertObjectToImperial(int i);
+
+private:
+    bool IsValidIndex(int i) const;
+    void Append(std::unique_ptr<cBaseObject> object, int colour);
+    void ScaleObject(int i, double factor);
+
+    std::vector<std::unique_ptr<cBaseObject>> objects;
+    int hitPart = 0;
+    int hitVertex = -1;
+    std::vector<int> selection;
+};

@@ -1,0 +1,27 @@
+#pragma once
+// An open polyline in the order the user entered its vertices; there is no
+// closing edge from the last vertex back to the first.
+#include <vector>
+
+#include "sketch/Cbaseobject.h"
+
+class cPolygone : public cBaseObject {
+public:
+    cPolygone();
+
+    void AddPoint(const cVector2D& point);
+    int GetPointCount() const;
+    cVector2D GetPoint(int i) const;
+    void SetPointX(int i, double x);
+    void SetPointY(int i, double y);
+    void Move(const cVector2D& d);
+    void MovePoint(int i, const cVector2D& d);
+    // Every vertex within the rectangle, borders included.
+    bool IsInside(double x0, double y0, double x1, double y1) const;
+    // Reports the vertex that was caught (-1 when the edge was touched away
+    // from its end vertices).
+    bool HitTest(const cVector2D& p, int& vertex, double tolerance) const;
+
+protected:
+    std::vector<cVector2D> points;
+};

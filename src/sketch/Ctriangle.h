@@ -1,0 +1,9 @@
+#pragma once
+// An isosceles triangle: base from P1 to (P2.x, P1.y), apex at (centre x, P2.y).
+#include "sketch/Cbaseobject.h"
+
+class cTriangle : public cObject2D_TwoPoint {
+public:
+    cTriangle();
+    bool HitTest(const cVector2D& p, int& part, double tolerance) const override;
+};

@@ -1,0 +1,47 @@
+// The view transform of the drawing layer. Pixel coordinates produced here are
+// relative to the world origin, because the scene moves the canvas's viewport
+// origin there before drawing.
+#include "view/Cdraw.h"
+
+#include <cmath>
+
+#include "app/Util.h"
+#include "sketch/Cobjectlist.h"
+
+cDraw::cDraw() : ObjectList(std::make_unique<cObjectList>()) { ObjectList->Clear(); }
+
+cDraw::~cDraw() = default;
+
+int cDraw::RulerBandWidth(Canvas& canvas) const {
+    canvas.SetFontName("Arial");
+    canvas.SetFontSize(7);
+    return static_cast<int>(1.3 * canvas.TextHeight("WWW"));
+}
+
+namespace {
+// Truncation toward zero that survives values far outside the int range (a
+// huge boom or a tiny scale must not turn into undefined behaviour).
+int TruncToInt(double v) {
+    if (!std::isfinite(v)) return 0;
+    if (v >= 2147483647.0) return 2147483647;
+    if (v <= -2147483648.0) return -2147483647 - 1;
+    return static_cast<int>(v);
+}
+}  // namespace
+
+int cDraw::WorldToPixelX(float x) const { return TruncToInt(static_cast<double>(x) * Scale); }
+
+int cDraw::WorldToPixelY(float y) const { return TruncToInt(NegateViaText(y) * Scale); }
+
+double cDraw::PixelToWorldX(int px) const {
+    if (Scale == 0) return 0;
+    double v = static_cast<double>(px) / Scale - static_cast<double>(OriginX) / Scale;
+    return std::isfinite(v) ? v : 0;
+}
+
+float cDraw::PixelToWorldY(int py) const {
+    if (Scale == 0) return 0;
+    double v = static_cast<double>(py) / Scale - static_cast<double>(OriginY) / Scale;
+    if (!std::isfinite(v)) return 0;
+    return static_cast<float>(NegateViaText(static_cast<float>(v)));
+}

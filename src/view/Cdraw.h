@@ -1,0 +1,68 @@
+#pragma once
+// The drawing layer: the view transform (world <-> pixels), the grid, the
+// rulers and the axis symbol, and the rendering of the sketch objects it owns.
+// It draws only through Canvas, so every figure can be checked on the
+// recording canvas.
+#include <memory>
+#include <string>
+
+#include "geometry/Cvector2d.h"
+#include "geometry/Cvector3d.h"
+#include "platform/Canvas.h"
+
+class cObjectList;
+
+// Texts of the three size read-outs (height, width, length) that a drag
+// preview fills; the window copies them into its panels.
+struct cSizeTexts {
+    std::string height;
+    std::string width;
+    std::string length;
+};
+
+class cDraw {
+public:
+    cDraw();
+    ~cDraw();
+
+    cObjectList& Objects() { return *ObjectList; }
+    const cObjectList& Objects() const { return *ObjectList; }
+
+    // --- transform (Cdraw.cpp) ---
+    // Sets the canvas font to Arial 7 pt and returns the ruler band width.
+    int RulerBandWidth(Canvas& canvas) const;
+    int WorldToPixelX(float x) const;
+    int WorldToPixelY(float y) const;
+    double PixelToWorldX(int px) const;
+    float PixelToWorldY(int py) const;
+
+    // --- grid, rulers, legend (Cdraw_grid.cpp) ---
+    void DrawGrid(Canvas& canvas, int L, int T, int R, int B, float span);
+    void DrawAxisSymbol(Canvas& canvas, int L, int T, int R, int B);
+    void DrawRulers(Canvas& canvas, int L, int T, int R, int B, float span);
+    void DrawRulerMarkers(Canvas& canvas, int L, int T, int R, int B, int x, int y);
+
+    // --- sketch rendering (Cdraw_objects.cpp) ---
+    void AddObject(int type, const cVector3D& P1, const cVector3D& P2, const std::string& text);
+    void MoveSelectedObjects(float dx, float dy);
+    void DrawObjects(Canvas& canvas);
+    void DrawObject(Canvas& canvas, int index);
+    void DrawPrimitive(Canvas& canvas, int type, const cVector3D& P1, const cVector3D& P2, PenMode mode,
+                       bool selected, int handleMode, int colour);
+    void DrawHandle(Canvas& canvas, int x, int y, int kind);
+    void DrawSelectionPreview(Canvas& canvas, float dx, float dy, cSizeTexts& panels);
+    void DrawObjectPreview(Canvas& canvas, int index, double dx, double dy, cSizeTexts& panels);
+    void ShowPreviewSize(cVector2D& P1, cVector2D& P2, double dx, double dy, cSizeTexts& panels);
+    float DirectionAngle(const cVector2D& P1, const cVector2D& P2) const;
+
+    std::string UnitText = "m";
+    float OriginX = 0;
+    float OriginY = 0;
+    float Scale = 0;
+    int GridType = 1;
+    bool ShapeInProgress = false;
+    bool DragInProgress = false;
+
+private:
+    std::unique_ptr<cObjectList> ObjectList;
+};

@@ -1,0 +1,201 @@
+// Guards the number texts users see and type: fixed-pattern formatting must
+// round half away from zero on the decimal value (2.675 -> 2.68, not the
+// binary 2.67), honour the locale's separator in both directions, never show
+// "-0.00", and parsing must reject malformed or foreign-separator text
+// instead of reading part of it.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "platform/NumberText.h"
+
+namespace {
+
+class SeparatorGuard {
+public:
+    explicit SeparatorGuard(char separator) : saved_(NumberText::DecimalSeparator())
+    {
+        NumberText::SetDecimalSeparator(separator);
+    }
+    ~SeparatorGuard() { NumberText::SetDecimalSeparator(saved_); }
+
+private:
+    char saved_;
+};
+
+struct FormatCase {
+    const char* pattern;
+    double value;
+    const char* dot;    // result with '.'
+    const char* comma;  // result with ','
+};
+
+const FormatCase kFormatCases[] = {
+    {"0.00", 2.675, "2.68", "2,68"},
+    {"0.00", 39.372, "39.37", "39,37"},
+    {"0.00", 1.005, "1.01", "1,01"},
+    {"0.00", 0.995, "1.00", "1,00"},
+    {"0.00", 9.999, "10.00", "10,00"},
+    {"0.00", 6.5, "6.50", "6,50"},
+    {"0.00", 0, "0.00", "0,00"},
+    {"0.00", -0.004, "0.00", "0,00"},
+    {"0.00", -0.005, "-0.01", "-0,01"},
+    {"0.00", -3.14159, "-3.14", "-3,14"},
+    {"0.00", 1234567.891, "1234567.89", "1234567,89"},
+    {"0.00", 1e-20, "0.00", "0,00"},
+    {"0.0", 19.686, "19.7", "19,7"},
+    {"0.0", 90, "90.0", "90,0"},
+    {"0.0", 99.96, "100.0", "100,0"},
+    {"0.0", 0.05, "0.1", "0,1"},
+    {"0.0", 0.04, "0.0", "0,0"},
+    {"0.0#", 12, "12.0", "12,0"},
+    {"0.0#", 12.3, "12.3", "12,3"},
+    {"0.0#", 12.301, "12.3", "12,3"},
+    {"0.0#", 12.345, "12.35", "12,35"},
+    {"0.0#", -7.25, "-7.25", "-7,25"},
+    {"0.00#", 1.23456, "1.235", "1,235"},
+    {"0.00#", 1.2345, "1.235", "1,235"},
+    {"0.00#", 2.5, "2.50", "2,50"},
+    {"0.00#", 1.2004, "1.20", "1,20"},
+    {"0.000", 1.0005, "1.001", "1,001"},
+    {"0.000", 0.5, "0.500", "0,500"},
+    {"-0", 30, "-30", "-30"},
+    {"-0", 29.5, "-30", "-30"},
+    {"-0", 0.4, "-0", "-0"},
+    {"-0", -0.4, "-0", "-0"},
+    {"-0", -5, "--5", "--5"},
+};
+
+TEST(NumberTextFormat, PatternTableWithBothSeparators)
+{
+    for (const FormatCase& c : kFormatCases) {
+        {
+            SeparatorGuard guard('.');
+            EXPECT_EQ(NumberText::FormatFloat(c.pattern, c.value), c.dot) << c.pattern << " " << c.value;
+        }
+        {
+            SeparatorGuard guard(',');
+            EXPECT_EQ(NumberText::FormatFloat(c.pattern, c.value), c.comma) << c.pattern << " " << c.value;
+        }
+    }
+}
+
+TEST(NumberTextFormat, NonFiniteFormatsAsZero)
+{
+    SeparatorGuard guard('.');
+    EXPECT_EQ(NumberText::FormatFloat("0.00", std::numeric_limits<double>::infinity()), "0.00");
+    EXPECT_EQ(NumberText::FormatFloat("0.00", -std::numeric_limits<double>::infinity()), "0.00");
+    EXPECT_EQ(NumberText::FormatFloat("0.0#", std::numeric_limits<double>::quiet_NaN()), "0.0");
+}
+
+TEST(NumberTextFormat, HugeValuesKeepAllIntegerDigits)
+{
+    SeparatorGuard guard('.');
+    const std::string text = NumberText::FormatFloat("0.00", 1e300);
+    ASSERT_EQ(text.size(), 301u + 3u);
+    EXPECT_EQ(text.substr(0, 2), "10");
+    EXPECT_EQ(text.substr(text.size() - 3), ".00");
+    EXPECT_EQ(NumberText::FormatFloat("-0", -1e300).size(), 2u + 301u);
+}
+
+struct FloatToStrCase {
+    double value;
+    const char* dot;
+};
+
+TEST(NumberTextFloatToStr, GeneralFormat)
+{
+    const FloatToStrCase cases[] = {
+        {0, "0"},
+        {-0.0, "0"},
+        {12.5, "12.5"},
+        {-0.1, "-0.1"},
+        {0.1 + 0.2, "0.3"},
+        {1.0 / 3.0, "0.333333333333333"},
+        {100, "100"},
+        {0.0001, "0.0001"},
+        {0.00001, "1E-5"},
+        {1e-20, "1E-20"},
+        {-1.5e-7, "-1.5E-7"},
+        {999999999999999.0, "999999999999999"},
+        {1e15, "1E15"},
+        {1.5e25, "1.5E25"},
+        {123456789012345678.0, "1.23456789012346E17"},
+    };
+    SeparatorGuard guard('.');
+    for (const FloatToStrCase& c : cases) EXPECT_EQ(NumberText::FloatToStr(c.value), c.dot) << c.value;
+}
+
+TEST(NumberTextFloatToStr, UsesSeparator)
+{
+    SeparatorGuard guard(',');
+    EXPECT_EQ(NumberText::FloatToStr(12.5), "12,5");
+    EXPECT_EQ(NumberText::FloatToStr(1.5e25), "1,5E25");
+}
+
+struct ParseCase {
+    const char* text;
+    double value;
+};
+
+TEST(NumberTextStrToFloat, AcceptsDecimalNumbers)
+{
+    const ParseCase cases[] = {
+        {"1.5", 1.5},   {" 2.5 ", 2.5},    {"-3", -3},  {"+4.25", 4.25}, {"1E3", 1000},
+        {"1.5e-2", 0.015}, {".5", 0.5},  {"5.", 5},   {"-0", 0},       {"1E-400", 0},
+        {"007", 7},
+    };
+    SeparatorGuard guard('.');
+    for (const ParseCase& c : cases) {
+        double value = -99;
+        EXPECT_TRUE(NumberText::StrToFloat(c.text, value)) << c.text;
+        EXPECT_DOUBLE_EQ(value, c.value) << c.text;
+    }
+}
+
+TEST(NumberTextStrToFloat, RejectsMalformedTextAndLeavesValue)
+{
+    const char* bad[] = {"",    "   ",  "abc", "1.2.3", "1,5",  "1e",  "1e+", "--1",  "1 2",
+                         "1E400", "0x10", "inf", "nan",  "\t1", ".",   "-",   "1.5m", "e5"};
+    SeparatorGuard guard('.');
+    for (const char* text : bad) {
+        double value = 42;
+        EXPECT_FALSE(NumberText::StrToFloat(text, value)) << '"' << text << '"';
+        EXPECT_EQ(value, 42) << text;
+        EXPECT_EQ(NumberText::StrToFloatDef(text, -1), -1) << text;
+    }
+}
+
+TEST(NumberTextStrToFloat, CommaLocaleRejectsThePoint)
+{
+    SeparatorGuard guard(',');
+    double value = 0;
+    EXPECT_TRUE(NumberText::StrToFloat(" 1,5 ", value));
+    EXPECT_DOUBLE_EQ(value, 1.5);
+    EXPECT_FALSE(NumberText::StrToFloat("1.5", value));
+    EXPECT_EQ(NumberText::StrToFloatDef("1.5", 0), 0);
+    EXPECT_DOUBLE_EQ(NumberText::StrToFloatDef("-2,25E1", 0), -22.5);
+}
+
+TEST(NumberTextStrToInt, DecimalIntegersOnly)
+{
+    const std::pair<const char*, int> good[] = {
+        {"42", 42}, {" -7 ", -7}, {"+3", 3}, {"0", 0}, {"2147483647", 2147483647}, {"-2147483648", -2147483647 - 1},
+    };
+    for (const auto& [text, expected] : good) {
+        int value = 99;
+        EXPECT_TRUE(NumberText::StrToInt(text, value)) << text;
+        EXPECT_EQ(value, expected) << text;
+    }
+    const char* bad[] = {"", " ", "2147483648", "-2147483649", "99999999999999999999", "1.0", "12a", "$10", "-", "1e3"};
+    for (const char* text : bad) {
+        int value = 99;
+        EXPECT_FALSE(NumberText::StrToInt(text, value)) << text;
+        EXPECT_EQ(value, 99) << text;
+        EXPECT_EQ(NumberText::StrToIntDef(text, -5), -5) << text;
+    }
+}
+
+}  // namespace
