@@ -58,6 +58,12 @@ TFormPlaner::TFormPlaner(QWidget* parent) : QMainWindow(parent) {
 }
 
 TFormPlaner::~TFormPlaner() {
+    // The children outlive this part of the window by a moment; none of their
+    // last signals (focus lost, index changed) may reach a half-destroyed one.
+    for (QObject* child : findChildren<QObject*>()) {
+        child->disconnect(this);
+        child->removeEventFilter(this);
+    }
     // The planner core (sketch, then crane) before the language table; the
     // controls go with the window afterwards.
     PlanerCore.reset();

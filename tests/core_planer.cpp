@@ -1,0 +1,166 @@
+// Guards the numbers a planner reads off the screen: the view transform
+// (scale, origin, the four conversions), the pivot edits written on a crane
+// type change, and radius / radius height from the boom edits. A wrong scale
+// or radius here places a crane wrongly.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "app/Cplaner.h"
+#include "platform/RecordingCanvas.h"
+#include "support/FakePlanerForm.h"
+
+namespace {
+
+struct PlanerFixture : ::testing::Test {
+    FakePlanerForm form;
+    cPlaner planer;
+    RecordingCanvas canvas;
+    void SetUp() override {
+        planer.AttachForm(&form);
+        // 7 pt at 120 pixels per inch gives a 13-pixel cell on the recording
+        // canvas, so the ruler band is trunc(1.3 * 13) = 16 pixels.
+        canvas.SetFontPixelsPerInch(120);
+    }
+};
+
+TEST_F(PlanerFixture, InitialViewOfA739PixelViewPutsTheOriginAt269) {
+    const cRect r = planer.ApplyView(canvas, 0, 0, 739, 500);
+    ASSERT_EQ(planer.Draw->RulerBandWidth(canvas), 16);
+    EXPECT_FLOAT_EQ(planer.Draw->Scale, 12.05f);
+    EXPECT_EQ(planer.Draw->OriginX, 269);
+    EXPECT_EQ(planer.Draw->OriginY, 500 - 16);
+    EXPECT_EQ(canvas.GetViewportOrg(), (CPoint{269, 484}));
+    EXPECT_EQ(r.L, -269);
+    EXPECT_EQ(r.T, -484);
+    EXPECT_EQ(r.R, 739 - 269);
+    EXPECT_EQ(r.B, 16);
+}
+
+TEST_F(PlanerFixture, CentredViewPutsTheOriginInTheMiddleOnTheRulerEdge) {
+    planer.ViewOffset = cVector3D(0, 0, 0);
+    struct Case {
+        int w, h;
+    };
+    for (Case c : {Case{739, 500}, Case{800, 600}, Case{1001, 333}}) {
+        planer.ApplyView(canvas, 0, 0, c.w, c.h);
+        EXPECT_EQ(planer.Draw->OriginX, static_cast<int>(16 + (c.w - 16) / 2.0)) << c.w;
+        EXPECT_EQ(planer.Draw->OriginY, c.h - 16) << c.h;
+    }
+}
+
+TEST_F(PlanerFixture, ImperialShowsTheSamePhysicalExtent) {
+    form.unit = 1;
+    planer.ApplyView(canvas, 0, 0, 739, 500);
+    // 196.86 ft across the drawing area: the same 60 m as in metric.
+    EXPECT_NEAR((739 - 16) / planer.Draw->Scale, 196.86, 1e-3);
+}
+
+TEST_F(PlanerFixture, ConversionsRoundTripAtTheOrigin) {
+    for (int span : {5, 30, 200}) {
+        form.span = span;
+        planer.ApplyView(canvas, 0, 0, 739, 500);
+        cDraw& d = *planer.Draw;
+        EXPECT_EQ(d.PixelToWorldX(static_cast<int>(d.OriginX)), 0.0);
+        EXPECT_EQ(d.PixelToWorldY(static_cast<int>(d.OriginY)), 0.0f);
+        EXPECT_EQ(d.WorldToPixelY(0), 0);
+        EXPECT_EQ(d.WorldToPixelY(1), -static_cast<int>(d.Scale));
+        EXPECT_EQ(d.WorldToPixelX(1), static_cast<int>(d.Scale));
+        EXPECT_NEAR(d.PixelToWorldX(static_cast<int>(d.OriginX) + 100), 100 / d.Scale, 1e-4);
+        EXPECT_NEAR(d.PixelToWorldY(static_cast<int>(d.OriginY) - 100), 100 / d.Scale, 1e-4);
+    }
+}
+
+TEST(DrawTransform, ZeroScaleConvertsToZero) {
+    cDraw d;
+    d.Scale = 0;
+    d.OriginX = 100;
+    d.OriginY = 100;
+    EXPECT_EQ(d.PixelToWorldX(50), 0.0);
+    EXPECT_EQ(d.PixelToWorldY(50), 0.0f);
+    EXPECT_EQ(d.WorldToPixelX(1e30f), 0);
+}
+
+TEST(DrawTransform, HugeWorldValuesDoNotOverflow) {
+    cDraw d;
+    d.Scale = 1000;
+    EXPECT_EQ(d.WorldToPixelX(1e30f), 2147483647);
+    EXPECT_EQ(d.WorldToPixelY(1e30f), -2147483647 - 1);
+}
+
+TEST_F(PlanerFixture, NothingHappensWithoutAWindow) {
+    cPlaner alone;
+    RecordingCanvas c;
+    const cRect r = alone.ApplyView(c, 1, 2, 3, 4);
+    EXPECT_EQ(r.L, 1);
+    EXPECT_EQ(r.B, 4);
+    alone.ComposeScene(c, 0, 0, 100, 100);
+    alone.SelectCraneType(0);
+    EXPECT_TRUE(c.calls.empty());
+    EXPECT_EQ(alone.Cranes->crane->chassisKind, -1);
+}
+
+TEST_F(PlanerFixture, CraneTypeWritesThePivotEditsInTheDisplayUnit) {
+    struct Case {
+        int type;
+        int unit;
+        const char* axle;
+        const char* height;
+    };
+    const Case cases[] = {
+        {0, 0, "1.86", "3.02"},  {5, 0, "-2.20", "2.99"}, {4, 0, "1.86", "3.78"},
+        {0, 1, "6.10", "9.91"},  // 1.86 * 3.281 = 6.10266, 3.02 * 3.281 = 9.90862
+        {6, 0, "0.00", "0.00"},  // unknown type: the record stays reset
+    };
+    for (const Case& c : cases) {
+        form.unit = c.unit;
+        planer.Cranes->crane->SetUnitMode(c.unit);
+        planer.SelectCraneType(c.type);
+        EXPECT_EQ(form.edits[FormEdit::RotateAxle], c.axle) << c.type;
+        EXPECT_EQ(form.edits[FormEdit::RotationHeight], c.height) << c.type;
+    }
+    EXPECT_EQ(planer.Cranes->crane->chassisKind, -1);
+}
+
+TEST_F(PlanerFixture, RadiusAndRadiusHeightFollowTheBoom) {
+    planer.SelectCraneType(0);
+    struct Case {
+        const char* length;
+        const char* angle;
+        const char* ext;
+        const char* extAngle;
+        const char* radius;
+        const char* height;
+    };
+    const Case cases[] = {
+        {"12.00", "60.0", "0.00", "0.0", "4.14", "13.41"},
+        {"12.00", "60.0", "10", "20", "11.8", "19.84"},
+        {"", "", "", "", "-1.86", "3.02"},  // no number reads as 0: the tip is the pivot
+        {"12", "90", "0", "0", "-1.86", "15.02"},
+    };
+    for (const Case& c : cases) {
+        form.edits[FormEdit::MainBoomLength] = c.length;
+        form.edits[FormEdit::MainBoomAngle] = c.angle;
+        form.edits[FormEdit::ExtensionLength] = c.ext;
+        form.edits[FormEdit::ExtensionAngle] = c.extAngle;
+        planer.Cranes->UpdateBoomGeometry();
+        EXPECT_EQ(form.radius, c.radius) << c.length << " " << c.angle << " " << c.ext;
+        EXPECT_EQ(form.radiusHeight, c.height) << c.length << " " << c.angle << " " << c.ext;
+    }
+    EXPECT_DOUBLE_EQ(planer.Cranes->extensionBase[0].x, planer.Cranes->mainBoomTip.x);
+    EXPECT_DOUBLE_EQ(planer.Cranes->extensionBase[1].y, planer.Cranes->mainBoomTip.y);
+}
+
+TEST_F(PlanerFixture, ImperialPivotUsesTheUnitFactor) {
+    planer.SelectCraneType(0);
+    form.unit = 1;
+    planer.Cranes->crane->SetUnitMode(1);
+    form.edits[FormEdit::MainBoomLength] = "39.37";
+    form.edits[FormEdit::MainBoomAngle] = "60";
+    planer.Cranes->UpdateBoomGeometry();
+    // Pivot 1.86 m behind the axis = 6.10 ft; 39.37 ft at 60 degrees adds 19.685 ft.
+    EXPECT_NEAR(planer.Cranes->boomPivot.x, -1.86 * 3.281, 1e-4);
+    EXPECT_EQ(form.radius, "13.58");
+}
+
+}  // namespace
