@@ -7,7 +7,9 @@
 
 #include <cmath>
 #include <limits>
+#include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "crane/Ckran.h"
@@ -247,9 +249,11 @@ TEST(CkranDraw, OutriggerSpanIsTakenInTheDisplayUnit) {
         EXPECT_NEAR(PadCentre(outriggers[1]), 30, 1);
         EXPECT_NEAR(PadCentre(outriggers[2]), -30, 1);
         EXPECT_NEAR(PadCentre(outriggers[3]), -30, 1);
-        // Each beam runs from the chassis side out to its jack.
-        EXPECT_NEAR(outriggers[0].points[0].x, 12, 1);
-        EXPECT_NEAR(outriggers[2].points[0].x, -12, 1);
+        // Each beam runs from the chassis side (half of 2.55 m) out to its
+        // jack.
+        const int side = unit == 1 ? 41 : 12;
+        EXPECT_NEAR(outriggers[0].points[0].x, side, 1);
+        EXPECT_NEAR(outriggers[2].points[0].x, -side, 1);
     }
 }
 
@@ -306,14 +310,20 @@ TEST(CkranDraw, KindsWithoutAShapeDrawNothing) {
 }
 
 TEST(CkranDraw, ShiftsWithTheAxisPixel) {
+    // The turn's rounding depends on the axis pixel, so a thin face may come
+    // or go; chassis, outriggers and wheels move along within a pixel.
     const RecordingCanvas at0 = Drawn(Crane(0, 0, 0, 0));
     const RecordingCanvas shifted = Drawn(Crane(0, 0, 0, 0), 10, 120, 80);
-    ASSERT_EQ(at0.calls.size(), shifted.calls.size());
-    for (std::size_t i = 0; i < at0.calls.size(); ++i) {
-        ASSERT_EQ(at0.calls[i].points.size(), shifted.calls[i].points.size());
-        for (std::size_t j = 0; j < at0.calls[i].points.size(); ++j) {
-            EXPECT_NEAR(shifted.calls[i].points[j].x, at0.calls[i].points[j].x + 120, 1) << i;
-            EXPECT_NEAR(shifted.calls[i].points[j].y, at0.calls[i].points[j].y + 80, 1) << i;
+    for (const auto& [kind, brush] : {std::pair{Kind::Polygon, Colors::Grey}, std::pair{Kind::Ellipse, Colors::Black}}) {
+        const auto a = Where(at0, kind, brush);
+        const auto b = Where(shifted, kind, brush);
+        ASSERT_EQ(a.size(), b.size());
+        for (std::size_t i = 0; i < a.size(); ++i) {
+            ASSERT_EQ(a[i].points.size(), b[i].points.size());
+            for (std::size_t j = 0; j < a[i].points.size(); ++j) {
+                EXPECT_NEAR(b[i].points[j].x, a[i].points[j].x + 120, 1) << i;
+                EXPECT_NEAR(b[i].points[j].y, a[i].points[j].y + 80, 1) << i;
+            }
         }
     }
 }
@@ -367,5 +377,28 @@ TEST(CkranDraw, AbsurdValuesStayInsideTheCoordinateRange) {
                     EXPECT_LE(std::abs(static_cast<long long>(p.y)), 1LL << 30);
                 }
         }
+    }
+}
+
+TEST(CkranDraw, ArbitraryDefinitionsDrawWithoutHarm) {
+    // Whatever a definition text leaves in the record, the drawing must cope.
+    const std::string alphabet = "MNUWOASRDAB:;,.-0123456789e9";
+    std::mt19937 rng(777);
+    for (int round = 0; round < 2000; ++round) {
+        std::string text = CraneCatalogue::Definition(round % 6);
+        const int edits = 1 + static_cast<int>(rng() % 6);
+        for (int e = 0; e < edits; ++e) {
+            const std::size_t at = rng() % (text.size() + 1);
+            text.insert(at, 1, alphabet[rng() % alphabet.size()]);
+        }
+        cKran k(static_cast<int>(rng() % 2));
+        k.colorText = CraneCatalogue::ColorText;
+        k.definitionText = text;
+        k.ParseDefinition();
+        k.outriggerSpan = static_cast<float>(rng() % 20) - 1.0f;
+        k.chassisAngle = rng() % 2 ? 90.0f : 0.0f;
+        RecordingCanvas c;
+        k.Draw(c, 10, 0, 0, 0);
+        EXPECT_LT(c.calls.size(), 20000u);
     }
 }

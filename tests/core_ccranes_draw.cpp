@@ -1,0 +1,151 @@
+// Guards the scene's crane drawing against a boom of the wrong width or
+// colour, a boom pivot taken from the wrong value or unit, a boom that moves
+// when the chassis is turned, a crane body drawn in a stale unit, and any
+// drawing while no main window is attached.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "crane/Ccranes.h"
+#include "platform/RecordingCanvas.h"
+#include "view/Cdraw.h"
+
+namespace {
+
+using Kind = RecordedCall::Kind;
+
+class StubForm : public cBoomForm {
+public:
+    explicit StubForm(int unit) : unit_(unit) {}
+    std::string EditText(FormEdit) const override { return ""; }
+    void SetEditText(FormEdit, const std::string&) override {}
+    void SetInfoTexts(const std::string&, const std::string&) override {}
+    int UnitMode() const override { return unit_; }
+
+private:
+    int unit_;
+};
+
+// A crane of type 0 with a boom at fixed points (display units).
+void SetBoom(cCranes& cranes) {
+    ASSERT_TRUE(cranes.crane->LoadBuiltInDefinition(0));
+    cranes.boomPivot = {99, 3.02};  // its x is not used: the pivot column comes from rotateAxle
+    cranes.mainBoomTip = {10, 20};
+    cranes.extensionBase[0] = cranes.mainBoomTip;
+    cranes.extensionBase[1] = cranes.mainBoomTip;
+    cranes.extensionTip = {15, 22};
+}
+
+// The boom's calls: the last MoveTo and every LineTo after it.
+std::vector<RecordedCall> Boom(const RecordingCanvas& c) {
+    std::size_t start = c.calls.size();
+    for (std::size_t i = 0; i < c.calls.size(); ++i)
+        if (c.calls[i].kind == Kind::MoveTo && c.calls[i].penColor == Colors::Navy) start = i;
+    return std::vector<RecordedCall>(c.calls.begin() + static_cast<long>(start), c.calls.end());
+}
+
+}  // namespace
+
+TEST(CcranesDraw, NothingWithoutAMainWindow) {
+    cCranes cranes;
+    SetBoom(cranes);
+    cDraw draw;
+    draw.Scale = 10;
+    RecordingCanvas c;
+    cranes.DrawCrane(draw, c, 0);
+    EXPECT_TRUE(c.calls.empty());
+}
+
+TEST(CcranesDraw, BoomWidthIsEightTenthsOfAMetreButAtLeastTwoPixels) {
+    const struct {
+        int unit;
+        float scale;
+        int width;
+    } cases[] = {
+        {0, 1.5f, 2}, {0, 10, 8}, {0, 2.5f, 2}, {0, 3.75f, 3}, {1, 10, 26}, {1, 0.5f, 2}, {1, 1.0f, 2}, {1, 3, 7},
+    };
+    for (const auto& t : cases) {
+        SCOPED_TRACE(t.unit * 1000 + t.scale);
+        cCranes cranes;
+        StubForm form(t.unit);
+        cranes.AttachForm(&form);
+        SetBoom(cranes);
+        cDraw draw;
+        draw.Scale = t.scale;
+        RecordingCanvas c;
+        cranes.DrawCrane(draw, c, 0);
+        const auto boom = Boom(c);
+        ASSERT_EQ(boom.size(), 5u);
+        for (const auto& call : boom) {
+            EXPECT_EQ(call.penWidth, t.width);
+            EXPECT_EQ(call.penMode, PenMode::Copy);
+            EXPECT_EQ(call.penStyle, PenStyle::Solid);
+        }
+        EXPECT_EQ(c.PenWidth(), t.width);  // the next drawing sets its own
+    }
+}
+
+TEST(CcranesDraw, MainBoomNavyThenExtensionPurple) {
+    cCranes cranes;
+    StubForm form(0);
+    cranes.AttachForm(&form);
+    SetBoom(cranes);
+    cDraw draw;
+    draw.Scale = 10;
+    RecordingCanvas c;
+    cranes.DrawCrane(draw, c, 0);
+    const auto boom = Boom(c);
+    ASSERT_EQ(boom.size(), 5u);
+    EXPECT_EQ(boom[0].kind, Kind::MoveTo);
+    // Pivot column from the rotation-axle distance 1.86 m, row from the pivot.
+    EXPECT_EQ(boom[0].points, (std::vector<CPoint>{{-18, -30}}));
+    EXPECT_EQ(boom[1].penColor, Colors::Navy);
+    EXPECT_EQ(boom[1].points[1], (CPoint{100, -200}));
+    for (std::size_t i = 2; i < 5; ++i) {
+        EXPECT_EQ(boom[i].kind, Kind::LineTo);
+        EXPECT_EQ(boom[i].penColor, Colors::Purple);
+    }
+    // The extension points coincide with the tip: a point, then the tip.
+    EXPECT_EQ(boom[2].points[1], (CPoint{100, -200}));
+    EXPECT_EQ(boom[3].points[1], (CPoint{100, -200}));
+    EXPECT_EQ(boom[4].points[1], (CPoint{150, -220}));
+}
+
+TEST(CcranesDraw, TheCraneBodyIsDrawnInTheWindowsUnitBeforeTheBoom) {
+    cCranes cranes(0);
+    StubForm form(1);
+    cranes.AttachForm(&form);
+    SetBoom(cranes);
+    cDraw draw;
+    draw.Scale = 10;
+    RecordingCanvas c;
+    cranes.DrawCrane(draw, c, 0);
+    EXPECT_EQ(cranes.crane->unitMode, 1);
+    EXPECT_DOUBLE_EQ(cranes.crane->unitFactor, 3.281);
+
+    RecordingCanvas body;
+    cranes.crane->Draw(body, 10, 0, 0, 0);
+    ASSERT_EQ(c.calls.size(), body.calls.size() + 5);
+    for (std::size_t i = 0; i < body.calls.size(); ++i) EXPECT_EQ(c.calls[i].points, body.calls[i].points) << i;
+    // In feet the pivot column is 1.86 m * 3.281 = 6.10 ft from the axis.
+    EXPECT_EQ(Boom(c)[0].points[0].x, -61);
+}
+
+TEST(CcranesDraw, TurningTheChassisLeavesTheBoomWhereItIs) {
+    cCranes cranes;
+    StubForm form(0);
+    cranes.AttachForm(&form);
+    SetBoom(cranes);
+    cDraw draw;
+    draw.Scale = 10;
+    RecordingCanvas side;
+    cranes.DrawCrane(draw, side, 0);
+    cranes.crane->chassisAngle = 90;
+    cranes.crane->superstructureAngle = 270;
+    RecordingCanvas end;
+    cranes.DrawCrane(draw, end, 0);
+    const auto a = Boom(side), b = Boom(end);
+    ASSERT_EQ(a.size(), b.size());
+    for (std::size_t i = 0; i < a.size(); ++i) EXPECT_EQ(a[i].points, b[i].points) << i;
+}
