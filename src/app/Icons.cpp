@@ -199,6 +199,25 @@ void DrawGlyph(QPainter& p, const QString& n, int w, int h) {
         p.rotate(90 * turns);
         p.translate(-8, -8);
         p.drawPolygon(tri);
+    } else if (n == "appicon") {
+        // A truck crane with its boom raised, on a dark blue tile.
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(0, 56, 120));
+        p.drawRoundedRect(QRectF(0.5, 0.5, 15, 15), 3, 3);
+        p.setPen(QPen(QColor(255, 176, 0), 1.7, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(5.5, 8.5), QPointF(12.5, 2.5));
+        p.setPen(QPen(Qt::white, 0.7));
+        p.drawLine(QPointF(12.5, 2.5), QPointF(12.5, 6.5));
+        p.drawArc(QRectF(11.5, 6, 2, 2), 180 * 16, 180 * 16);
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(255, 176, 0));
+        p.drawRect(QRectF(3.5, 7.8, 5, 2.6));
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(2, 10.4, 12, 1.8));
+        p.drawRect(QRectF(11, 8.4, 3, 2));
+        p.setBrush(QColor(20, 20, 20));
+        p.setPen(QPen(Qt::white, 0.6));
+        for (double x : {3.2, 6.2, 11.2}) p.drawEllipse(QRectF(x, 11.6, 2.6, 2.6));
     } else if (n.startsWith("pos") || n.startsWith("len")) {
         QFont f("Arial");
         f.setPixelSize(9);

@@ -225,4 +225,12 @@ private:
     std::unique_ptr<cLanguage> Language;
     QWidget* mainPage = nullptr;
     QWidget* previewPage = nullptr;
+
+public:
+    // The current printer of the preview page (print support is set up in
+    // Unit_planer_print.cpp only, hence the deleter); null without printers.
+    struct PrinterDeleter {
+        void operator()(QPrinter* printer) const;
+    };
+    std::unique_ptr<QPrinter, PrinterDeleter> Printer;
 };

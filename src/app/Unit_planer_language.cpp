@@ -1,10 +1,186 @@
 // Languages, units of measure and the two stored settings.
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
+#include <QToolButton>
+#include <optional>
+
+#include "app/Settings.h"
 #include "app/Unit_planer.h"
+#include "platform/NumberText.h"
+#include "platform/SpinButton.h"
+#include "sketch/Cobjectlist.h"
+
+namespace {
+
+constexpr double kFeetPerMetre = 3.281;
+
+// The hourglass for the whole application while the texts are swapped; the
+// normal cursor comes back however the swap ends.
+class WaitCursor {
+public:
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+// A stored value counts only when it is there and reads as an integer; a
+// settings file that cannot be read behaves like one without values.
+std::optional<int> ReadInt(const QSettings& settings, const char* key) {
+    if (settings.status() != QSettings::NoError || !settings.contains(key)) return std::nullopt;
+    bool ok = false;
+    const int value = settings.value(key).toInt(&ok);
+    if (!ok) return std::nullopt;
+    return value;
+}
+
+std::string Converted(const std::string& text, double fallback, double factor) {
+    return NumberText::FormatFloat("0.00", NumberText::StrToFloatDef(text, fallback) * factor);
+}
+
+void ConvertEdit(QLineEdit* edit, double fallback, double factor) {
+    edit->setText(QString::fromStdString(Converted(edit->text().toStdString(), fallback, factor)));
+}
+
+}  // namespace
 
 std::string TFormPlaner::UnitLabel() const { return Language->Lookup(Unit == 1 ? "_ft" : "_m"); }
-void TFormPlaner::ApplyLanguage() {}
-void TFormPlaner::LoadSettings() { Language->Load(1001); }
-void TFormPlaner::SaveSettings() {}
+
+void TFormPlaner::ApplyLanguage() {
+    auto T = [this](const char* key) { return QString::fromStdString(Language->Lookup(key)); };
+    const QString U = QString::fromStdString(UnitLabel());
+    const QString groupIndent(8, QLatin1Char(' '));
+
+    // 1. title panels
+    pnlTitleView->setText(" " + T("view"));
+    pnlTitleMainBoom->setText(" " + T("mainboom"));
+    pnlTitleExtension->setText(" " + T("extension"));
+    pnlBottomText->setText(" " + T("licencetext"));
+    // 2. coordinates titles, the unit right after the word
+    pnlTitleCoordinates->setText(" " + T("coordinates") + "(" + U + ")");
+    pnlTitleWidth->setText(T("width") + "(" + U + ")");
+    pnlTitleHeight->setText(T("height") + "(" + U + ")");
+    pnlTitleLength->setText(T("length") + "(" + U + ")");
+    // 3. view tool bar
+    tbPrintPreview->setToolTip(T("printpreview"));
+    tbGridReduce->setToolTip(T("gridreduce"));
+    tbGrid->setToolTip(T("gridtype"));
+    tbGridEnlarge->setToolTip(T("gridenlarge"));
+    tbZoomAll->setToolTip(T("zoomdefault"));
+    tbHand->setToolTip(T("moveview"));
+    // 4. boom pictures and spin buttons
+    imgMainBoomLength->setToolTip(T("mainboomlength"));
+    sbMainBoomLength->setToolTip(T("move.mainboomlength"));
+    imgMainBoomAngle->setToolTip(T("mainboomangle"));
+    sbMainBoomAngle->setToolTip(T("move.mainboomangle"));
+    imgExtensionLength->setToolTip(T("extensionlength"));
+    sbExtensionLength->setToolTip(T("move.extensionlength"));
+    imgExtensionAngle->setToolTip(T("extensionangle"));
+    sbExtensionAngle->setToolTip(T("move.extensionangle"));
+    // 5. information panel
+    lblRadius->setText(T("radius"));
+    lblRadiusHeight->setText(T("radiusheight"));
+    // 6. drawing tools
+    tbSelect->setToolTip(T("draw.select"));
+    tbDrawDelete->setToolTip(T("draw.delete"));
+    tbLinie->setToolTip(T("draw.line"));
+    tbPolygone->setToolTip(T("draw.polygon"));
+    tbRechteck->setToolTip(T("draw.rectangle"));
+    tbElipse->setToolTip(T("draw.ellipse"));
+    tbDreieck->setToolTip(T("draw.triangle"));
+    tbArrow->setToolTip(T("draw.arrow"));
+    tbText->setToolTip(T("draw.text"));
+    tbBemassung->setToolTip(T("draw.dimensioning"));
+    // 7. preview tool bar
+    tbPreviewCancel->setText(T("cancel"));
+    tbPreviewCancel->setToolTip(T("cancelprint"));
+    tbPrint->setText(T("print"));
+    tbPrint->setToolTip(T("printhint"));
+    // 8. the preview's grid buttons say what their main-page twins say
+    tbPreviewBigger->setToolTip(tbGridEnlarge->toolTip());
+    tbPreviewGrid->setToolTip(T("gridtype"));
+    tbPreviewLower->setToolTip(tbGridReduce->toolTip());
+    // 9. group titles of the preview side panel
+    pnlPrinterTitle->setText(groupIndent + T("printer"));
+    pnlViewTitle->setText(groupIndent + T("view"));
+    pnlMoveView->setText(groupIndent + T("moveview"));
+    // 10. printer group
+    btnPrinterSetup->setToolTip(T("printersetup"));
+    rbPortrait->setText(T("portrait"));
+    rbLandscape->setText(T("landscape"));
+    // 11. move-view buttons
+    sbMoveViewCenter->setToolTip(T("zoomdefault"));
+    sbMoveViewYUp->setToolTip(T("moveviewup"));
+    sbMoveViewYDown->setToolTip(T("moveviewdown"));
+    sbMoveViewXLeft->setToolTip(T("moveviewleft"));
+    sbMoveViewXRight->setToolTip(T("moveviewright"));
+    // 12. crane panel
+    cboCraneType->setToolTip(T("cranestyle"));
+    sbChassisOrientation->setToolTip(T("chassisview"));
+    tbWithOutrigger->setToolTip(T("viewoutrigger"));
+    // 13. unit labels
+    for (QLabel* l : {lblM1, lblM2, lblM3, lblM4, lblM5}) l->setText(U);
+    // 14. the extension's degree label (the main boom's keeps its "°")
+    lblGrad1->setText(T("_angle"));
+}
+
+void TFormPlaner::LoadSettings() {
+    // Reading never writes: the file appears with the first close. A file
+    // that cannot be read leaves the defaults in force.
+    const QSettings settings(StoredSettings::Organisation, StoredSettings::Application);
+    const std::optional<int> language = ReadInt(settings, StoredSettings::LanguageKey);
+    Language->Load(language ? *language : StoredSettings::DefaultLanguageId(QLocale::system().language()));
+    Unit = ReadInt(settings, StoredSettings::UnitKey).value_or(0);
+    // Checking the imperial button runs the whole switch to feet (which sets
+    // Unit to 1); metric is checked already and stays quiet.
+    if (Unit != 0)
+        rbImperial->setChecked(true);
+    else
+        rbMetric->setChecked(true);
+}
+
+void TFormPlaner::SaveSettings() {
+    // A settings file that cannot be written costs the user the two choices,
+    // nothing more; the window closes as usual.
+    QSettings settings(StoredSettings::Organisation, StoredSettings::Application);
+    settings.setValue(StoredSettings::LanguageKey, Language->GetLanguage());
+    settings.setValue(StoredSettings::UnitKey, Unit);
+    settings.sync();
+}
+
 void TFormPlaner::TntFormClose() { SaveSettings(); }
-void TFormPlaner::tbGermanClick(QObject*) {}
-void TFormPlaner::rbMetricClick(QObject*) {}
+
+void TFormPlaner::tbGermanClick(QObject* sender) {
+    const WaitCursor wait;
+    Language->Load(sender == tbGerman ? cLanguage::German : cLanguage::English);
+    ApplyLanguage();
+}
+
+void TFormPlaner::rbMetricClick(QObject* sender) {
+    const bool toMetric = sender == rbMetric;
+    const double factor = toMetric ? 1.0 / kFeetPerMetre : kFeetPerMetre;
+    ConvertEdit(edtMainBoomLength, 6.0, factor);
+    ConvertEdit(edtExtensionLength, 0.0, factor);
+    // Hidden outriggers keep their marker; the span put aside for showing
+    // them again follows the unit instead.
+    if (WithOutriggerTag == 1)
+        SavedOutriggerText = Converted(SavedOutriggerText, 0.0, factor);
+    else
+        ConvertEdit(edtOutrigger, 0.0, factor);
+    cObjectList& objects = PlanerCore->Draw->Objects();
+    if (toMetric)
+        objects.ConvertToMetric();
+    else
+        objects.ConvertToImperial();
+    Unit = toMetric ? 0 : 1;
+    ApplyLanguage();
+    PlanerCore->Cranes->crane->SetUnitMode(Unit);
+    // Reloading the definition rewrites the pivot edits in the new unit.
+    PlanerCore->SelectCraneType(cboCraneType->currentIndex());
+    RefreshView();
+}

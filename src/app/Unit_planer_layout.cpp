@@ -17,9 +17,12 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "app/CraneTypeDelegate.h"
 #include "app/Icons.h"
+#include "app/QtResources.h"
 #include "app/Unit_planer.h"
 #include "app/WebAddress.h"
+#include "platform/QtCanvas.h"
 #include "platform/SpinButton.h"
 #include "platform/TurnedLabel.h"
 #include "view/Kranimage.h"
@@ -129,6 +132,8 @@ QString DisplayAddress() {
 void TFormPlaner::createControls() {
     setObjectName("FormPlaner");
     setWindowTitle("Liftora Viva Vizizav");
+    setWindowIcon(AppIcon("appicon", 32, 32));
+    setAttribute(Qt::WA_AlwaysShowToolTips);
     setMinimumSize(780, 550);
     resize(780, 550);
     QFont base("Arial", 8);
@@ -175,6 +180,13 @@ void TFormPlaner::createViewGroup(QWidget* parent) {
     pnlTitleView = MakeTitle(Panel3, "pnlTitleView", " View", 0, 0, 162);
     TntToolBar4 = Named(new QToolBar(Panel3), "TntToolBar4");
     TntToolBar4->setIconSize(QSize(16, 16));
+    // Six buttons and two separators have to fit the group's 162 pixels
+    // without an overflow button: no handle, margins or spacing.
+    TntToolBar4->setMovable(false);
+    TntToolBar4->setFloatable(false);
+    TntToolBar4->setContentsMargins(0, 0, 0, 0);
+    TntToolBar4->layout()->setContentsMargins(0, 0, 0, 0);
+    TntToolBar4->layout()->setSpacing(0);
     TntToolBar4->setGeometry(2, 22, 158, 28);
     tbPrintPreview = MakeToolButton(TntToolBar4, "tbPrintPreview", "printpreview");
     TntToolBar4->addSeparator();
@@ -259,6 +271,9 @@ void TFormPlaner::createBrandAndLanguage(QWidget* parent) {
     imgLiftora = Named(new QLabel(parent), "imgLiftora");
     imgLiftora->setGeometry(565, 14, 160, 40);
     imgLiftora->setScaledContents(true);
+    const QImage logo = QtCanvas::ToQImage(LogoImage());
+    if (!logo.isNull())
+        imgLiftora->setPixmap(QPixmap::fromImage(logo.scaled(160, 40, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
     imgLiftora->setCursor(Qt::PointingHandCursor);
     lblSponsorLink = MakeLink(parent, "lblSponsorLink", DisplayAddress());
     lblSponsorLink->setGeometry(565, 54, 160, 14);
@@ -350,6 +365,15 @@ void TFormPlaner::createWorkArea() {
         w->hide();
     }
 
+    // The hidden picture holders of the view: the glyphs of the crane panel's
+    // two toggle buttons and the watermark behind the scene.
+    const std::pair<const char*, const char*> glyphs[] = {
+        {"imgChassis90", "chassis90"}, {"imgChassis0", "chassis0"}, {"imgNo", "no"}, {"imgYes", "yes"}};
+    for (const auto& [name, icon] : glyphs) MakePicture(KranViewFront, name, icon, 0, 0)->hide();
+    auto* imgBG = Named(new QLabel(KranViewFront), "imgBG");
+    imgBG->setPixmap(QPixmap::fromImage(QtCanvas::ToQImage(WatermarkImage())));
+    imgBG->hide();
+
     createCranePanel(Panel19);
 }
 
@@ -357,7 +381,7 @@ void TFormPlaner::createCranePanel(QWidget* parent) {
     Panel2 = MakePanel(parent, "Panel2", FromBGR(8511999));
     Panel2->setGeometry(16, 2, 161, 167);
     Panel2->setFrameStyle(QFrame::Box | QFrame::Plain);
-    cboCraneType = Named(new QComboBox(Panel2), "cboCraneType");
+    cboCraneType = Named(new TCraneTypeCombo(Panel2), "cboCraneType");
     cboCraneType->setGeometry(4, 4, 125, 36);
     for (int i = 0; i < 6; ++i) cboCraneType->addItem(QString::number(i));
     sbChassisOrientation = Named(new QToolButton(Panel2), "sbChassisOrientation");
@@ -487,7 +511,9 @@ void TFormPlaner::layoutRightAnchored() {
     if (!Panel37) return;
     // The logo, its labels and the language buttons keep their distance to
     // the right edge, as designed for a 764-pixel client area.
-    const int shift = std::max(0, Panel37->width() - 764);
+    // The strip spans the whole window, but its own width is not laid out
+    // yet while the window is resized before it is first shown.
+    const int shift = std::max(0, width() - 764);
     imgLiftora->move(565 + shift, 14);
     lblPoweredBy->move(565 + shift, 1);
     lblSponsorLink->move(565 + shift, 54);

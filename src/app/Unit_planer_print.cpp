@@ -1,18 +1,128 @@
-// Print preview and printing.
+// Print preview and printing: the printer list, the preview page's controls
+// and the layout of the preview picture.
 #include <QApplication>
 #include <QComboBox>
+#include <QImage>
+#include <QLabel>
+#include <QPageLayout>
+#include <QPixmap>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QRadioButton>
+#include <QScrollArea>
+#include <QStackedWidget>
+#include <algorithm>
+#include <cmath>
 
+#include "app/PageLayout.h"
 #include "app/Unit_planer.h"
+#include "sketch/Cobjectlist.h"
 
-void TFormPlaner::FillPrinterList() { cboDrucker->clear(); }
-void TFormPlaner::RenderPreview() {}
-void TFormPlaner::tbPrintPreviewClick() {
-    if (cboDrucker->currentIndex() < 0) QApplication::beep();
+void TFormPlaner::PrinterDeleter::operator()(QPrinter* printer) const { delete printer; }
+
+namespace {
+// The printer the preview and the print button work with: only while the
+// list shows a selected entry, as with no printers installed there is none.
+QPrinter* SelectedPrinter(const QComboBox* list, QPrinter* printer) {
+    return list && list->currentIndex() >= 0 ? printer : nullptr;
 }
-void TFormPlaner::tbPreviewCancelClick() {}
-void TFormPlaner::tbPrintClick() {}
-void TFormPlaner::sBoxPreviewResize() {}
-void TFormPlaner::rbPortraitClick() {}
-void TFormPlaner::rbLandscapeClick() {}
-void TFormPlaner::cboDruckerClick() {}
-void TFormPlaner::btnPrinterSetupClick() {}
+
+// The orientation radio buttons follow the printer; checking one raises its
+// click, which applies the orientation and lays the preview out again.
+void CheckOrientation(QPrinter& printer, QRadioButton* portrait, QRadioButton* landscape) {
+    if (printer.pageLayout().orientation() == QPageLayout::Landscape)
+        landscape->setChecked(true);
+    else
+        portrait->setChecked(true);
+}
+}  // namespace
+
+void TFormPlaner::FillPrinterList() {
+    cboDrucker->clear();
+    const QList<QPrinterInfo> printers = QPrinterInfo::availablePrinters();
+    if (printers.isEmpty()) return;
+    QPrinterInfo current = QPrinterInfo::defaultPrinter();
+    if (current.isNull()) current = printers.first();
+    Printer.reset(new QPrinter(current, QPrinter::HighResolution));
+    for (const QPrinterInfo& info : printers) cboDrucker->addItem(info.printerName());
+    cboDrucker->setCurrentIndex(std::max(0, cboDrucker->findText(current.printerName(), Qt::MatchExactly)));
+    CheckOrientation(*Printer, rbPortrait, rbLandscape);
+}
+
+void TFormPlaner::RenderPreview() {
+    QPrinter* printer = SelectedPrinter(cboDrucker, Printer.get());
+    if (!printer) return;
+    const int W = imgPreview->width();
+    const int H = imgPreview->height();
+    if (W <= 0 || H <= 0) return;
+    QImage bitmap(W, H, QImage::Format_RGB32);
+    // The preview is a screen picture: fonts in points are sized for the
+    // screen, as in the main view.
+    const int dotsPerMetre = static_cast<int>(std::lround(imgPreview->logicalDpiY() / 0.0254));
+    bitmap.setDotsPerMeterX(dotsPerMetre);
+    bitmap.setDotsPerMeterY(dotsPerMetre);
+    bitmap.fill(Qt::white);
+    PlanerCore->RenderPage(0, printer, &bitmap, windowTitle().toStdString());
+    imgPreview->setPixmap(QPixmap::fromImage(bitmap));
+}
+
+void TFormPlaner::tbPrintPreviewClick() {
+    if (!SelectedPrinter(cboDrucker, Printer.get())) {
+        QApplication::beep();
+        return;
+    }
+    PlanerCore->Draw->Objects().ClearSelection();
+    NotebookMain->setCurrentIndex(1);
+    RefreshView();
+}
+
+void TFormPlaner::tbPreviewCancelClick() {
+    NotebookMain->setCurrentIndex(0);
+    RefreshView();
+}
+
+void TFormPlaner::tbPrintClick() {
+    PlanerCore->RenderPage(1, SelectedPrinter(cboDrucker, Printer.get()), nullptr, windowTitle().toStdString());
+}
+
+void TFormPlaner::sBoxPreviewResize() {
+    QPrinter* printer = SelectedPrinter(cboDrucker, Printer.get());
+    if (!printer || !imgPreview) return;
+    const QSize box = sBoxPreview->viewport()->size();
+    const PreviewPlacement p =
+        PlacePreview(box.width(), box.height(), printer->width(), printer->height(), rbPortrait->isChecked());
+    // The picture's bitmap is made at this size when the page is rendered.
+    imgPreview->setGeometry(p.left, p.top, std::max(0, p.width), std::max(0, p.height));
+    if (NotebookMain->currentIndex() == 1) RefreshView();
+}
+
+void TFormPlaner::rbPortraitClick() {
+    if (Printer) Printer->setPageOrientation(QPageLayout::Portrait);
+    sBoxPreviewResize();
+}
+
+void TFormPlaner::rbLandscapeClick() {
+    if (Printer) Printer->setPageOrientation(QPageLayout::Landscape);
+    sBoxPreviewResize();
+}
+
+void TFormPlaner::cboDruckerClick() {
+    const int index = cboDrucker->currentIndex();
+    if (index < 0) return;
+    const QString name = cboDrucker->itemText(index);
+    if (!Printer)
+        Printer.reset(new QPrinter(QPrinterInfo::printerInfo(name), QPrinter::HighResolution));
+    else
+        Printer->setPrinterName(name);
+}
+
+void TFormPlaner::btnPrinterSetupClick() {
+    if (!Printer) return;
+    QPrintDialog dialog(Printer.get(), this);
+    if (dialog.exec() != QDialog::Accepted) return;
+    const int index = cboDrucker->findText(Printer->printerName(), Qt::MatchExactly);
+    if (index >= 0) cboDrucker->setCurrentIndex(index);
+    CheckOrientation(*Printer, rbPortrait, rbLandscape);
+    sBoxPreviewResize();
+}

@@ -1,0 +1,125 @@
+// The printed page: frame, header with title and date, logo box, footer, and
+// the scene recorded into a picture of the drawing area and played back, so
+// that the preview and the printout share one layout.
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QImage>
+#include <QLocale>
+#include <QPainter>
+#include <QPicture>
+#include <QPrinter>
+
+#include "app/Cplaner.h"
+#include "app/PageLayout.h"
+#include "app/QtResources.h"
+#include "app/WebAddress.h"
+#include "geometry/Cmath2d.h"
+#include "platform/QtCanvas.h"
+
+namespace {
+std::string Utf8(const QString& s) { return s.toUtf8().toStdString(); }
+
+// The platform's "c" format: the locale's short date, a blank, its long time.
+QString DateTimeText(const QDateTime& now) {
+    const QLocale locale;
+    return locale.toString(now.date(), QLocale::ShortFormat) + ' ' + locale.toString(now.time(), QLocale::LongFormat);
+}
+
+QString FooterText() {
+    QString address = QString::fromUtf8(WebAddress);
+    address.remove(QStringLiteral("https://"));
+    return QStringLiteral("created with Liftora Viva-Vizizav   ") + address;
+}
+}  // namespace
+
+void cPlaner::CreatePageMetafile(QPaintDevice& target, QPicture& metafile, int width, int height) {
+    // A picture reports the screen's resolution, not the target's: the
+    // canvas turns points into target pixels itself, and the picture keeps
+    // those pixel sizes when it is played back on the target.
+    QtCanvas recorder(target.logicalDpiY());
+    recorder.Attach(&metafile);
+    if (!recorder.IsAttached()) return;
+    recorder.SetClipRect(0, 0, width, height);
+    ComposeScene(recorder, 0, 0, width, height);
+    recorder.Detach();
+    metafile.setBoundingRect(QRect(0, 0, width, height));
+}
+
+void cPlaner::RenderPage(int mode, QPrinter* printer, QImage* preview, const std::string& jobTitle) {
+    if (!Form || !printer) return;
+    const int horizontalSizeMM = printer->widthMM();
+
+    QPaintDevice* device = nullptr;
+    QtCanvas canvas;
+    int W = 0, H = 0;
+    if (mode == 0) {
+        if (!preview || preview->isNull()) return;
+        device = preview;
+        W = preview->width();
+        H = preview->height();
+        canvas.Attach(preview);
+    } else {
+        device = printer;
+        printer->setDocName(QString::fromStdString(jobTitle));
+        // Beginning to paint starts the job; ending it sends the one page.
+        canvas.Attach(printer);
+        W = printer->width();
+        H = printer->height();
+    }
+    if (!canvas.IsAttached()) return;
+    const PageLayout page = ComputePageLayout(W, H, horizontalSizeMM);
+
+    canvas.SetBrushStyle(BrushStyle::Solid);
+    canvas.SetBrushColor(Colors::White);
+    canvas.SetPenWidth(1);
+    canvas.SetPenMode(PenMode::Copy);
+    canvas.SetPenColor(Colors::Black);
+    canvas.SetPenStyle(PenStyle::Solid);
+    canvas.SetFontColor(Colors::Black);
+    canvas.SetFontName("Arial");
+    canvas.SetFontHeight(page.titleFont);
+    canvas.FillRect(0, 0, W, H);
+
+    const cRect& area = page.area;
+    if (area.R > area.L && area.B > area.T) {
+        QPicture scene;
+        CreatePageMetafile(*device, scene, area.R - area.L, area.B - area.T);
+        canvas.Painter()->drawPicture(QPoint(area.L, area.T), scene);
+    }
+
+    canvas.SetPenWidth(page.framePen);
+    canvas.SetBrushStyle(BrushStyle::Solid);
+    canvas.SetBrushColor(Colors::White);
+    canvas.SetPenMode(PenMode::Copy);
+    canvas.SetPenColor(Colors::Black);
+    canvas.SetFontName("Arial");
+    const cRect& f = page.frame;
+    canvas.Polyline({{f.L, f.T}, {f.R, f.T}, {f.R, f.B}, {f.L, f.B}, {f.L, f.T}});
+    canvas.MoveTo(f.L, page.headerY);
+    canvas.LineTo(f.R, page.headerY);
+
+    canvas.SetBrushStyle(BrushStyle::Clear);
+    canvas.SetFontHeight(page.smallFont);
+    const QDateTime now = QDateTime::currentDateTime();
+    const std::string date = Utf8(DateTimeText(now));
+    // Measured with three trailing blanks, so the date stops short of the frame.
+    const int dateWidth = canvas.TextWidth(date + "   ");
+    canvas.TextOut(page.dateRight - dateWidth, page.textTop, date);
+    canvas.SetFontHeight(page.titleFont);
+    canvas.TextOut(page.titleLeft, page.textTop, Utf8(QCoreApplication::applicationName()));
+    canvas.SetFontHeight(page.smallFont);
+    canvas.TextOut(page.titleLeft, page.footerTop, Utf8(FooterText()));
+
+    canvas.SetPenWidth(1);
+    canvas.SetPenColor(Colors::Black);
+    const cRect& logo = page.logoPicture;
+    DrawImageFitted(canvas, logo.L, logo.T, logo.R, logo.B, &LogoImage());
+    canvas.SetBrushStyle(BrushStyle::Solid);
+    const cRect& box = page.logoBox;
+    canvas.MoveTo(box.L, box.B);
+    canvas.LineTo(box.R, box.B);
+    canvas.MoveTo(box.L, box.T);
+    canvas.LineTo(box.L, box.B);
+
+    canvas.Detach();
+}

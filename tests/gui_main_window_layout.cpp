@@ -1,0 +1,53 @@
+// The main window's controls. Guards against a control that is missing or
+// renamed (handlers, tests and the language table find them by name) and
+// against the view tool bar hiding buttons behind an overflow arrow.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFrame>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "app/Unit_planer.h"
+
+namespace {
+
+TEST(MainWindow, EveryDesignedControlExistsByName) {
+    QTemporaryDir settings;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
+    TFormPlaner w;
+    w.show();
+    QApplication::processEvents();
+    const char* const names[] = {
+        "NotebookMain", "Panel37", "Panel3", "pnlTitleView", "TntToolBar4", "tbPrintPreview", "tbGridReduce", "tbGrid",
+        "tbGridEnlarge", "tbZoomAll", "tbHand", "pnlMainBoom", "pnlTitleMainBoom", "imgMainBoomLength",
+        "edtMainBoomLength", "sbMainBoomLength", "imgMainBoomAngle", "edtMainBoomAngle", "Label14", "sbMainBoomAngle",
+        "pnlExtension", "pnlTitleExtension", "imgExtensionLength", "edtExtensionLength", "sbExtensionLength",
+        "imgExtensionAngle", "edtExtensionAngle", "lblGrad1", "sbExtensionAngle", "PanelInfo", "lblRadius", "imgRadius",
+        "lblInfoRadius", "lblM5", "lblRadiusHeight", "imgBoomHeight", "lblInfoRadiusHeight", "lblM4",
+        "PanelCoordInfos", "pnlTitleCoordinates", "pnlTitleWidth", "pnlTitleHeight", "pnlTitleLength", "pnlPosX",
+        "pnlPosY", "pnlLengthX", "pnlLengthY", "pnlLength", "imgLiftora", "lblSponsorLink", "ToolBar1",
+        "TntToolButton1", "tbGerman", "tbEnglish", "TntPanel1", "rbMetric", "rbImperial", "Panel49", "tbDrawing",
+        "tbSelect", "tbDrawDelete", "tbLinie", "tbPolygone", "tbRechteck", "tbElipse", "tbDreieck", "tbArrow", "tbText",
+        "tbBemassung", "Panel19", "KranViewFront", "lblMouseInfo", "JvlblV", "JvlblH", "imgChassis90", "imgChassis0",
+        "imgNo", "imgYes", "imgBG", "Panel2", "cboCraneType", "sbChassisOrientation", "Panel4", "imgOutrigger",
+        "edtOutrigger", "lblM3", "tbWithOutrigger", "Panel1", "edtRotateAxle", "lblM1", "Panel5", "edtRotationHeight",
+        "lblM2", "pnlBottom", "Label1", "sBoxPreview", "imgPreview", "pnl1", "scbPrintPreview", "ToolBar5",
+        "tbPreviewCancel", "tbPrint", "pnl15", "pnlPrinterTitle", "cboDrucker", "btnPrinterSetup", "rbPortrait",
+        "rbLandscape", "pnl3", "pnlViewTitle", "tbPreviewLower", "tbPreviewGrid", "tbPreviewBigger", "pnlMoveViewAll",
+        "pnlMoveView", "sbMoveViewYUp", "sbMoveViewXLeft", "sbMoveViewCenter", "sbMoveViewXRight", "sbMoveViewYDown"};
+    for (const char* name : names) EXPECT_NE(w.findChild<QWidget*>(name), nullptr) << name;
+
+    // All six view buttons fit the 162-pixel group, none behind "»".
+    for (QToolButton* b : {w.tbPrintPreview, w.tbGridReduce, w.tbGrid, w.tbGridEnlarge, w.tbZoomAll, w.tbHand}) {
+        EXPECT_TRUE(b->isVisible()) << b->objectName().toStdString();
+        EXPECT_LE(b->mapTo(w.Panel3, QPoint(b->width(), 0)).x(), w.Panel3->width()) << b->objectName().toStdString();
+    }
+    for (auto* ext : w.TntToolBar4->findChildren<QToolButton*>("qt_toolbar_ext_button"))
+        EXPECT_FALSE(ext->isVisible());
+}
+
+}  // namespace

@@ -1,0 +1,145 @@
+// The two stored choices. Guards against a first start that picks the wrong
+// language or writes at load, stored values that are misread (odd language
+// ids, a unit of 2, values that are no numbers), values that are not written
+// back on close, and settings files that cannot be read or written stopping
+// the program.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <memory>
+
+#include "app/Settings.h"
+#include "app/Unit_planer.h"
+#include "platform/NumberText.h"
+
+namespace {
+
+struct Settings : ::testing::Test {
+    QTemporaryDir dir;
+
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        UseConfigHome(dir.path());
+        NumberText::SetDecimalSeparator('.');
+    }
+    static void UseConfigHome(const QString& path) {
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, path);
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, path);
+    }
+    static QSettings Stored() { return QSettings(StoredSettings::Organisation, StoredSettings::Application); }
+    static void Store(const QVariant& language, const QVariant& unit) {
+        QSettings s(StoredSettings::Organisation, StoredSettings::Application);
+        if (language.isValid()) s.setValue(StoredSettings::LanguageKey, language);
+        if (unit.isValid()) s.setValue(StoredSettings::UnitKey, unit);
+    }
+    static std::unique_ptr<TFormPlaner> Open() {
+        auto w = std::make_unique<TFormPlaner>();
+        w->show();
+        QApplication::processEvents();
+        return w;
+    }
+};
+
+TEST(DefaultLanguage, GermanOnlyForGermanSpeakingUsers) {
+    const std::pair<QLocale::Language, int> cases[] = {
+        {QLocale::German, 1000}, {QLocale::English, 1001}, {QLocale::French, 1001}, {QLocale::C, 1001}};
+    for (const auto& [language, id] : cases)
+        EXPECT_EQ(StoredSettings::DefaultLanguageId(language), id) << QLocale::languageToString(language).toStdString();
+}
+
+TEST_F(Settings, FirstStartFollowsTheSystemAndWritesOnlyOnClose) {
+    auto w = Open();
+    const int expected = StoredSettings::DefaultLanguageId(QLocale::system().language());
+    EXPECT_EQ(w->LanguageTable().GetLanguage(), expected);
+    EXPECT_EQ(w->Unit, 0);
+    EXPECT_TRUE(w->rbMetric->isChecked());
+    EXPECT_FALSE(Stored().contains(StoredSettings::LanguageKey));
+    EXPECT_FALSE(Stored().contains(StoredSettings::UnitKey));
+    w->close();
+    EXPECT_EQ(Stored().value(StoredSettings::LanguageKey).toInt(), expected);
+    EXPECT_EQ(Stored().value(StoredSettings::UnitKey).toInt(), 0);
+}
+
+TEST_F(Settings, StoredValuesAreReadAndWrittenBack) {
+    struct Case {
+        QVariant storedLanguage, storedUnit;
+        int loadedLanguage;  // -1: the system's default
+        const char* viewTitle;  // nullptr: not checked
+        int unit;
+        int savedLanguage;  // -1: the system's default
+        int savedUnit;
+    };
+    const Case cases[] = {
+        {1000, 0, 1000, " Darstellung", 0, 1000, 0},
+        {1001, 0, 1001, " View", 0, 1001, 0},
+        {5, 0, 5, " View", 0, 5, 0},            // unknown ids speak English and survive
+        {1001, 2, 1001, " View", 1, 1001, 1},   // any unit but 0 is imperial
+        {1000, 1, 1000, " Darstellung", 1, 1000, 1},
+        {QVariant(), 1, -1, nullptr, 1, -1, 1},
+        {"deutsch", "feet", -1, nullptr, 0, -1, 0},  // no numbers: as if absent
+    };
+    const int systemDefault = StoredSettings::DefaultLanguageId(QLocale::system().language());
+    for (const Case& c : cases) {
+        QTemporaryDir home;
+        UseConfigHome(home.path());
+        Store(c.storedLanguage, c.storedUnit);
+        const std::string what = c.storedLanguage.toString().toStdString() + "/" + c.storedUnit.toString().toStdString();
+        auto w = Open();
+        EXPECT_EQ(w->LanguageTable().GetLanguage(), c.loadedLanguage < 0 ? systemDefault : c.loadedLanguage) << what;
+        if (c.viewTitle) {
+            EXPECT_EQ(w->pnlTitleView->text(), QString::fromUtf8(c.viewTitle)) << what;
+        }
+        EXPECT_EQ(w->Unit, c.unit) << what;
+        EXPECT_EQ(w->rbImperial->isChecked(), c.unit == 1) << what;
+        if (c.unit == 1) {
+            // the five edits of an imperial start
+            EXPECT_EQ(w->edtMainBoomLength->text(), "39.37") << what;
+            EXPECT_EQ(w->edtOutrigger->text(), "19.7") << what;
+            EXPECT_EQ(w->lblM1->text(), "ft") << what;
+        }
+        w->close();
+        EXPECT_EQ(Stored().value(StoredSettings::LanguageKey).toInt(),
+                  c.savedLanguage < 0 ? systemDefault : c.savedLanguage)
+            << what;
+        EXPECT_EQ(Stored().value(StoredSettings::UnitKey).toInt(), c.savedUnit) << what;
+    }
+}
+
+TEST_F(Settings, ChoicesMadeInTheWindowAreSavedOnClose) {
+    auto w = Open();
+    w->tbGerman->click();
+    w->rbImperial->click();
+    w->close();
+    EXPECT_EQ(Stored().value(StoredSettings::LanguageKey).toInt(), 1000);
+    EXPECT_EQ(Stored().value(StoredSettings::UnitKey).toInt(), 1);
+}
+
+TEST_F(Settings, UnusableSettingsFileDoesNotStopTheProgram) {
+    // As root every file is readable, so the settings are made unusable by
+    // their shape: the folder is a plain file, or the file is a folder.
+    QFile blocker(dir.filePath("blocked"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    ASSERT_TRUE(QDir(dir.path()).mkpath("folder/Liftora/Viva-Vizizav.conf"));
+    for (const QString& home : {dir.filePath("blocked"), dir.filePath("folder")}) {
+        UseConfigHome(home);
+        auto w = Open();
+        EXPECT_EQ(w->LanguageTable().GetLanguage(), StoredSettings::DefaultLanguageId(QLocale::system().language()));
+        EXPECT_EQ(w->Unit, 0);
+        EXPECT_EQ(w->edtMainBoomLength->text(), "12.00");
+        w->rbImperial->click();
+        w->close();  // the save fails quietly
+        EXPECT_FALSE(w->isVisible());
+        EXPECT_FALSE(Stored().contains(StoredSettings::UnitKey)) << "the settings were usable after all";
+    }
+}
+
+}  // namespace
