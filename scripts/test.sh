@@ -5,4 +5,5 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 scripts/build.sh
 cd build
-QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"$(nproc)"
+# The print tests send a real page to a private CUPS server with a PDF queue.
+QT_QPA_PLATFORM=offscreen ../scripts/with-cups.sh ctest --output-on-failure -j"$(nproc)"

@@ -48,7 +48,7 @@ pdf_output_dir() {
   out=$(sed -n 's/^[[:space:]]*Out[[:space:]]\+//p' /etc/cups/cups-pdf.conf 2>/dev/null | tail -n 1)
   [ -n "$out" ] || out='${HOME}/PDF'
   home=$(getent passwd "$(id -un)" | cut -d: -f6)
-  [ -n "$home" ] || home=$HOME
+  [ -n "$home" ] || home=${HOME:-/root}
   out=${out//'${HOME}'/$home}
   out=${out//'${USER}'/$(id -un)}
   echo "$out"
@@ -94,6 +94,13 @@ setup_cups() {
       lpadmin -p "$queue" -v cups-pdf:/ -P /usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd -E 2>/dev/null ||
         { note "could not add the cups-pdf queue; print tests will be skipped"; return; }
     fi
+  fi
+  # cups-pdf takes PostScript. Ghostscript's PDF-to-PostScript step turns the
+  # program's fonts into Type 3 fonts whose text can no longer be read back;
+  # cairo's keeps the glyph names, so the PDF that arrives has real text.
+  if command -v pdftocairo >/dev/null 2>&1; then
+    lpadmin -p "$queue" -o pdftops-renderer-default=pdftocairo 2>/dev/null ||
+      note "could not choose cairo for PostScript; the printed text may not read back"
   fi
   # Make it the default only where nobody chose another one.
   if [ -n "$started_pid" ] || ! LC_ALL=C lpstat -d 2>/dev/null | grep -q "system default destination:"; then

@@ -11,6 +11,7 @@
 
 #include "app/Cplaner.h"
 #include "app/PageLayout.h"
+#include "app/PageMetafile.h"
 #include "app/QtResources.h"
 #include "app/WebAddress.h"
 #include "geometry/Cmath2d.h"
@@ -32,10 +33,21 @@ QString FooterText() {
 }
 }  // namespace
 
+void PlayPageMetafile(QPainter& painter, const QPicture& metafile, int left, int top) {
+    const QPaintDevice* device = painter.device();
+    if (!device || device->logicalDpiX() <= 0 || device->logicalDpiY() <= 0) return;
+    painter.save();
+    painter.translate(left, top);
+    painter.scale(static_cast<double>(metafile.logicalDpiX()) / device->logicalDpiX(),
+                  static_cast<double>(metafile.logicalDpiY()) / device->logicalDpiY());
+    painter.drawPicture(QPointF(0, 0), metafile);
+    painter.restore();
+}
+
 void cPlaner::CreatePageMetafile(QPaintDevice& target, QPicture& metafile, int width, int height) {
     // A picture reports the screen's resolution, not the target's: the
-    // canvas turns points into target pixels itself, and the picture keeps
-    // those pixel sizes when it is played back on the target.
+    // canvas turns points into target pixels itself, the picture records
+    // those pixels, and PlayPageMetafile plays them back one to one.
     QtCanvas recorder(target.logicalDpiY());
     recorder.Attach(&metafile);
     if (!recorder.IsAttached()) return;
@@ -84,7 +96,7 @@ void cPlaner::RenderPage(int mode, QPrinter* printer, QImage* preview, const std
     if (area.R > area.L && area.B > area.T) {
         QPicture scene;
         CreatePageMetafile(*device, scene, area.R - area.L, area.B - area.T);
-        canvas.Painter()->drawPicture(QPoint(area.L, area.T), scene);
+        PlayPageMetafile(*canvas.Painter(), scene, area.L, area.T);
     }
 
     canvas.SetPenWidth(page.framePen);
