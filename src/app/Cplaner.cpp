@@ -2,17 +2,10 @@
 
 #include <cmath>
 
+#include "app/Util.h"
+
 #include "geometry/Cmath2d.h"
 #include "platform/NumberText.h"
-
-namespace {
-int Trunc(double v) {
-    if (!std::isfinite(v)) return 0;
-    if (v >= 2147483647.0) return 2147483647;
-    if (v <= -2147483648.0) return -2147483647 - 1;
-    return static_cast<int>(v);
-}
-}  // namespace
 
 cPlaner::cPlaner() {
     Cranes = std::make_unique<cCranes>(0);
@@ -51,8 +44,8 @@ cRect cPlaner::ApplyView(Canvas& canvas, int L, int T, int R, int B) {
     const int band = Draw->RulerBandWidth(canvas);
     const float span = Span();
     const float scale = static_cast<float>((R - band - L) / (2.0 * span));
-    const int x = Trunc(L + band + span * scale + 0.01 * (R - L - band) * ViewOffset.x);
-    const int y = Trunc(B - band + 0.01 * (B - T - band) * ViewOffset.y);
+    const int x = TruncToInt(L + band + span * scale + 0.01 * (R - L - band) * ViewOffset.x);
+    const int y = TruncToInt(B - band + 0.01 * (B - T - band) * ViewOffset.y);
     Draw->OriginX = static_cast<float>(x);
     Draw->OriginY = static_cast<float>(y);
     Draw->Scale = std::isfinite(scale) ? scale : 0.0f;

@@ -2,13 +2,9 @@
 
 #include <cmath>
 
+#include "app/Util.h"
+
 namespace {
-int Trunc(double v) {
-    if (!std::isfinite(v)) return 0;
-    if (v >= 2147483647.0) return 2147483647;
-    if (v <= -2147483648.0) return -2147483647 - 1;
-    return static_cast<int>(v);
-}
 
 constexpr double kMargin = 10;   // mm on all four sides
 constexpr double kHeader = 6;    // mm, the band with title and date
@@ -23,22 +19,22 @@ PageLayout ComputePageLayout(int W, int H, int pageWidthMM) {
     if (pageWidthMM <= 0) return p;
     const double k = static_cast<double>(W) / pageWidthMM;
     p.k = k;
-    const int left = Trunc(kMargin * k);
-    const int top = Trunc(kMargin * k);
-    const int right = Trunc(W - kMargin * k);
-    const int bottom = Trunc(H - kMargin * k);
+    const int left = TruncToInt(kMargin * k);
+    const int top = TruncToInt(kMargin * k);
+    const int right = TruncToInt(W - kMargin * k);
+    const int bottom = TruncToInt(H - kMargin * k);
     p.frame = {left, top, right, bottom};
-    p.headerY = Trunc((kMargin + kHeader) * k);
+    p.headerY = TruncToInt((kMargin + kHeader) * k);
     p.area = {left, p.headerY, right, bottom};
-    p.textTop = Trunc((kMargin + 1) * k);
-    p.titleLeft = Trunc((kMargin + 2) * k);
-    p.footerTop = Trunc((H - kMargin * k) + k);
+    p.textTop = TruncToInt((kMargin + 1) * k);
+    p.titleLeft = TruncToInt((kMargin + 2) * k);
+    p.footerTop = TruncToInt((H - kMargin * k) + k);
     p.dateRight = right;
-    p.smallFont = Trunc(3 * k);
-    p.titleFont = Trunc(4 * k);
-    p.logoBox = {Trunc(W - kLogoW * k - kMargin * k), Trunc(kMargin * k + kHeader * k), right,
-                 Trunc(kMargin * k + kHeader * k + kLogoH * k)};
-    p.logoPicture = {Trunc(p.logoBox.L + k), Trunc(p.logoBox.T + k), Trunc(p.logoBox.R - k), Trunc(p.logoBox.B - k)};
+    p.smallFont = TruncToInt(3 * k);
+    p.titleFont = TruncToInt(4 * k);
+    p.logoBox = {TruncToInt(W - kLogoW * k - kMargin * k), TruncToInt(kMargin * k + kHeader * k), right,
+                 TruncToInt(kMargin * k + kHeader * k + kLogoH * k)};
+    p.logoPicture = {TruncToInt(p.logoBox.L + k), TruncToInt(p.logoBox.T + k), TruncToInt(p.logoBox.R - k), TruncToInt(p.logoBox.B - k)};
     return p;
 }
 
@@ -52,12 +48,12 @@ PreviewPlacement PlacePreview(int boxW, int boxH, int pageW, int pageH, bool por
         if (bw / bh > a) {
             r.top = 10;
             r.height = boxH - 20;
-            r.width = Trunc(a * static_cast<float>(r.height));
+            r.width = TruncToInt(a * static_cast<float>(r.height));
             r.left = boxW / 2 - r.width / 2;
         } else {
             r.left = 10;
             r.width = boxW - 20;
-            r.height = Trunc(static_cast<float>(r.width) / a);
+            r.height = TruncToInt(static_cast<float>(r.width) / a);
             r.top = boxH / 2 - r.height / 2;
         }
     } else {
@@ -65,12 +61,12 @@ PreviewPlacement PlacePreview(int boxW, int boxH, int pageW, int pageH, bool por
         if (bh / bw > a) {
             r.left = 10;
             r.width = boxW - 20;
-            r.height = Trunc(a * static_cast<float>(r.width));
+            r.height = TruncToInt(a * static_cast<float>(r.width));
             r.top = boxH / 2 - r.height / 2;
         } else {
             r.top = 10;
             r.height = boxH - 20;
-            r.width = Trunc(static_cast<float>(r.height) / a);
+            r.width = TruncToInt(static_cast<float>(r.height) / a);
             r.left = boxW / 2 - r.width / 2;
         }
     }

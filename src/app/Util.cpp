@@ -87,3 +87,10 @@ void FilterNumberKey(char& key, const std::string& text, int selStart, int selLe
     if ((key >= '0' && key <= '9') || key == '\b') return;
     key = '\0';
 }
+
+int TruncToInt(double value) {
+    if (!std::isfinite(value)) return 0;
+    if (value >= 2147483647.0) return 2147483647;
+    if (value <= -2147483648.0) return -2147483647 - 1;
+    return static_cast<int>(value);
+}

@@ -11,6 +11,11 @@ float CosDeg(float degrees);
 float AtanDeg(float value);     // result in degrees
 float SqrtOrZero(float value);  // 0 for arguments <= 0
 
+// Truncation toward zero that stays defined outside the int range: values
+// beyond it are clamped and NaN gives 0 (a huge boom or a tiny scale must
+// not turn into undefined behaviour).
+int TruncToInt(double value);
+
 // -value, computed by flipping the sign of its 15-digit decimal text.
 double NegateViaText(double value);
 

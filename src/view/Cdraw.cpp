@@ -18,17 +18,6 @@ int cDraw::RulerBandWidth(Canvas& canvas) const {
     return static_cast<int>(1.3 * canvas.TextHeight("WWW"));
 }
 
-namespace {
-// Truncation toward zero that survives values far outside the int range (a
-// huge boom or a tiny scale must not turn into undefined behaviour).
-int TruncToInt(double v) {
-    if (!std::isfinite(v)) return 0;
-    if (v >= 2147483647.0) return 2147483647;
-    if (v <= -2147483648.0) return -2147483647 - 1;
-    return static_cast<int>(v);
-}
-}  // namespace
-
 int cDraw::WorldToPixelX(float x) const { return TruncToInt(static_cast<double>(x) * Scale); }
 
 int cDraw::WorldToPixelY(float y) const { return TruncToInt(NegateViaText(y) * Scale); }
