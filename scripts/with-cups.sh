@@ -54,6 +54,26 @@ pdf_output_dir() {
   echo "$out"
 }
 
+# cupsd runs its filters as the user "lp". A freshly unpacked system image
+# can have a root directory (or another directory on the way) without the
+# search permission for others, and then every job fails with "Permission
+# denied" before a page is made. Give back only that search bit, only where
+# lp cannot pass.
+reach_filters_as_lp() {
+  command -v runuser >/dev/null 2>&1 || return 0
+  id lp >/dev/null 2>&1 || return 0
+  runuser -u lp -- test -x /usr/lib/cups/filter/pdftopdf 2>/dev/null && return 0
+  local dir=""
+  for part in / usr lib cups filter; do
+    dir=${dir%/}/$part
+    [ "$part" = / ] && dir=/
+    if [ -d "$dir" ] && ! runuser -u lp -- test -x "$dir" 2>/dev/null; then
+      note "giving others search permission on $dir so that the print filters can run"
+      chmod o+x "$dir"
+    fi
+  done
+}
+
 setup_cups() {
   if ! command -v lpstat >/dev/null 2>&1; then
     note "CUPS client tools are not installed; print tests will be skipped"
@@ -69,6 +89,7 @@ setup_cups() {
       return
     fi
     mkdir -p /run/cups /var/spool/cups/tmp /var/log/cups /var/cache/cups
+    reach_filters_as_lp
     log=$(mktemp /tmp/with-cups-cupsd.XXXXXX)
     /usr/sbin/cupsd -f >"$log" 2>&1 &
     started_pid=$!
