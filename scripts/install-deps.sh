@@ -10,6 +10,9 @@ packages=(
   libgtest-dev libbenchmark-dev
   cups printer-driver-cups-pdf libcups2 poppler-utils
   xvfb xauth imagemagick
+  # scripts/fuzz.sh: libFuzzer and the sanitizer runtimes for clang come in
+  # libclang-rt-14-dev, which clang only recommends.
+  clang libclang-rt-14-dev
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -64,6 +64,10 @@ void FilterEditKey(QLineEdit* edit, char& key, bool allowMinus) {
     const int start = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
     const int length = edit->hasSelectedText() ? static_cast<int>(edit->selectedText().size()) : 0;
     FilterNumberKey(key, text, start, length, allowMinus);
+    // The minus stays in front: nothing is typed before it unless it is
+    // being typed over.
+    if (key != '\0' && key != '\b' && key != '-' && start == 0 && length == 0 && !text.empty() && text[0] == '-')
+        key = '\0';
 }
 }  // namespace
 

@@ -536,6 +536,15 @@ bool TFormPlaner::eventFilter(QObject* watched, QEvent* e) {
         auto* edit = qobject_cast<QLineEdit*>(watched);
         if (edit) return NumberKeyPress(edit, static_cast<QKeyEvent*>(e));
     }
+    // Text that would arrive around the key filter: an input method's commit,
+    // and the middle button's paste of the X11 selection.
+    if (qobject_cast<QLineEdit*>(watched)) {
+        if (e->type() == QEvent::InputMethod) return true;
+        if ((e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonRelease ||
+             e->type() == QEvent::MouseButtonDblClick) &&
+            static_cast<QMouseEvent*>(e)->button() == Qt::MiddleButton)
+            return true;
+    }
     if (e->type() == QEvent::KeyRelease) {
         auto* edit = qobject_cast<QLineEdit*>(watched);
         if (edit) {

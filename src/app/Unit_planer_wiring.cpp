@@ -25,6 +25,9 @@ void TFormPlaner::connectHandlers() {
                          edtRotateAxle, edtRotationHeight}) {
         e->installEventFilter(this);
         e->setAcceptDrops(false);
+        // Composed characters and input methods commit text without a key
+        // press; with them off every character comes as a key the filter sees.
+        e->setAttribute(Qt::WA_InputMethodEnabled, false);
     }
 
     connect(cboCraneType, &QComboBox::currentIndexChanged, this, [this] { cboCraneTypeChange(); });

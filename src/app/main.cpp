@@ -1,5 +1,6 @@
 // Program entry: the application, the main window, the message loop.
 #include <QApplication>
+#include <QEvent>
 #include <QLocale>
 #include <QMessageBox>
 #include <exception>
@@ -7,6 +8,27 @@
 #include "app/QtResources.h"
 #include "app/Unit_planer.h"
 #include "platform/NumberText.h"
+#include "view/Kranimage.h"
+
+namespace {
+// With LIFTORA_QUIT_AFTER_FIRST_PAINT=1 the program ends as soon as the
+// crane view has painted for the first time: the start-up benchmark times
+// the whole process from launch to its first frame.
+class QuitAfterFirstPaint : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            // Queued, so the paint under way still reaches the screen.
+            QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+        }
+        return false;
+    }
+};
+}  // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -18,6 +40,9 @@ int main(int argc, char** argv) {
         NumberText::SetDecimalSeparator(sep.isEmpty() ? '.' : sep.at(0).toLatin1());
         InstallQtResourceReaders();
         TFormPlaner window;
+        QuitAfterFirstPaint quitter;
+        if (qEnvironmentVariableIntValue("LIFTORA_QUIT_AFTER_FIRST_PAINT") == 1)
+            window.KranViewFront->installEventFilter(&quitter);
         window.show();
         return QApplication::exec();
     } catch (const std::exception& e) {

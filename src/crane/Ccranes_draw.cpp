@@ -1,6 +1,7 @@
 // The crane in the scene: body and boom.
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "crane/Ccranes.h"
 #include "crane/CranePlan.h"
@@ -10,6 +11,49 @@
 using CranePlan::Real;
 using CranePlan::ToSingle;
 using CranePlan::Trunc;
+
+namespace {
+
+// A boom of 99999999 m reaches billions of pixels beyond the view, more than
+// an int holds and far more than the canvas accepts; limiting each end point
+// on its own would bend the boom towards a corner. Each segment is therefore
+// cut, along its own direction, to a square this many device pixels either
+// side of the device origin, far outside any screen or page, so whatever is
+// visible of it lies exactly where the uncut boom would be.
+constexpr Real kBoomClip = 1 << 20;
+
+struct PixelPoint {
+    Real x = 0;
+    Real y = 0;
+};
+
+// Cuts the segment a-b to the box [lo, hi]; false when nothing of it lies
+// inside (Liang-Barsky).
+bool ClipSegment(PixelPoint& a, PixelPoint& b, const PixelPoint& lo, const PixelPoint& hi) {
+    const Real dx = b.x - a.x, dy = b.y - a.y;
+    Real t0 = 0, t1 = 1;
+    auto edge = [&](Real p, Real q) {
+        // p * t <= q must hold inside.
+        if (p == 0) return q >= 0;
+        const Real t = q / p;
+        if (p < 0) {
+            if (t > t1) return false;
+            if (t > t0) t0 = t;
+        } else {
+            if (t < t0) return false;
+            if (t < t1) t1 = t;
+        }
+        return true;
+    };
+    if (!edge(-dx, a.x - lo.x) || !edge(dx, hi.x - a.x) || !edge(-dy, a.y - lo.y) || !edge(dy, hi.y - a.y))
+        return false;
+    const PixelPoint start = a;
+    if (t1 < 1) b = {start.x + t1 * dx, start.y + t1 * dy};
+    if (t0 > 0) a = {start.x + t0 * dx, start.y + t0 * dy};
+    return true;
+}
+
+}  // namespace
 
 void cCranes::DrawCrane(cDraw& draw, Canvas& canvas, float angleOffset) {
     if (!ownerForm) return;
@@ -58,12 +102,41 @@ void cCranes::DrawBoom(cDraw& draw, Canvas& canvas, float angleOffset) {
     canvas.SetPenWidth(width);
     canvas.SetPenColor(Colors::Navy);
 
-    auto column = [&](std::size_t i) { return draw.WorldToPixelX(ToSingle(x[i])); };
-    auto row = [&](double y) { return Trunc(draw.WorldToPixelY(ToSingle(y)) + static_cast<Real>(dy)); };
-    canvas.MoveTo(column(0), row(boomPivot.y));
-    canvas.LineTo(column(1), row(mainBoomTip.y));
-    canvas.SetPenColor(Colors::Purple);
-    canvas.LineTo(column(2), row(extensionBase[0].y));
-    canvas.LineTo(column(3), row(extensionBase[1].y));
-    canvas.LineTo(column(4), row(extensionTip.y));
+    // The pixels of the transform (WorldToPixelX, WorldToPixelY, products in
+    // double as there), kept wide: truncated toward zero, but not limited to
+    // the int range.
+    auto wide = [](Real v) { return std::isfinite(v) ? std::trunc(v) : static_cast<Real>(0); };
+    auto column = [&](std::size_t i) {
+        return wide(static_cast<double>(ToSingle(x[i])) * static_cast<double>(draw.Scale));
+    };
+    auto row = [&](double y) {
+        const Real r = wide(NegateViaText(ToSingle(y)) * static_cast<double>(draw.Scale));
+        return wide(r + static_cast<Real>(dy));
+    };
+    const std::array<PixelPoint, 5> p = {PixelPoint{column(0), row(boomPivot.y)},
+                                         PixelPoint{column(1), row(mainBoomTip.y)},
+                                         PixelPoint{column(2), row(extensionBase[0].y)},
+                                         PixelPoint{column(3), row(extensionBase[1].y)},
+                                         PixelPoint{column(4), row(extensionTip.y)}};
+    const CPoint origin = canvas.GetViewportOrg();
+    const PixelPoint lo{-kBoomClip - origin.x, -kBoomClip - origin.y};
+    const PixelPoint hi{kBoomClip - origin.x, kBoomClip - origin.y};
+
+    // Pivot to main-boom tip in navy, the three extension segments in purple;
+    // a boom that fits into the box is drawn as one polyline.
+    bool penPlaced = false;
+    CPoint pen{};
+    for (std::size_t i = 0; i + 1 < p.size(); ++i) {
+        if (i == 1) canvas.SetPenColor(Colors::Purple);
+        PixelPoint a = p[i], b = p[i + 1];
+        if (!ClipSegment(a, b, lo, hi)) {
+            penPlaced = false;
+            continue;
+        }
+        const CPoint from{Trunc(a.x), Trunc(a.y)}, to{Trunc(b.x), Trunc(b.y)};
+        if (!penPlaced || from.x != pen.x || from.y != pen.y) canvas.MoveTo(from.x, from.y);
+        canvas.LineTo(to.x, to.y);
+        pen = to;
+        penPlaced = true;
+    }
 }

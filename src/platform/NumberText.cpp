@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 #include <string_view>
 #include <system_error>
 #include <utility>
@@ -258,11 +259,20 @@ bool StrToFloat(const std::string& text, double& value)
     double result = 0;
     const auto [end, ec] = std::from_chars(number.data(), number.data() + number.size(), result);
     if (ec == std::errc::result_out_of_range) {
-        // Too small is zero; too large is no number.
+        // Too small is zero; too large is no number, except that the 15
+        // digits FloatToStr and FormatFloat write for the largest doubles
+        // round them up past the range (1.79769313486232E308): such a text
+        // reads back as the largest double, so what the program wrote it can
+        // read again.
         if (!seenNonZero || firstSignificant + exponent < 0) {
             result = 0;
         } else {
-            return false;
+            long double wide = 0;
+            const auto [wideEnd, wideEc] = std::from_chars(number.data(), number.data() + number.size(), wide);
+            if (wideEc != std::errc() || wideEnd != number.data() + number.size() ||
+                wide > 1.79769313486232e308L)
+                return false;
+            result = std::numeric_limits<double>::max();
         }
     } else if (ec != std::errc() || end != number.data() + number.size()) {
         return false;

@@ -43,6 +43,7 @@ void QtCanvas::Attach(QPaintDevice* device) {
         painter_.reset();
         return;
     }
+    raster_ = device->devType() == QInternal::Image;
     painter_->setRenderHint(QPainter::Antialiasing, false);
     painter_->setRenderHint(QPainter::TextAntialiasing, true);
     ApplyAll();
@@ -53,9 +54,35 @@ void QtCanvas::Detach() {
         if (painter_->isActive()) painter_->end();
         painter_.reset();
     }
+    raster_ = false;
+    ForgetApplied();
+}
+
+QPainter* QtCanvas::Painter() {
+    ForgetApplied();
+    return painter_.get();
+}
+
+void QtCanvas::ForgetApplied() {
+    appliedPen_.valid = false;
+    appliedBrush_.valid = false;
+    appliedModeValid_ = false;
+    // Metrics depend on the device as well as on the font.
+    measureMetrics_.reset();
+    paintMetrics_.reset();
+    widths_.clear();
+}
+
+void QtCanvas::FontChanged() {
+    font_.reset();
+    measureMetrics_.reset();
+    paintMetrics_.reset();
+    widths_.clear();
+    ApplyFont();
 }
 
 void QtCanvas::ApplyAll() {
+    ForgetApplied();
     ApplyPen();
     ApplyBrush();
     ApplyFont();
@@ -70,6 +97,11 @@ void QtCanvas::ApplyAll() {
 
 void QtCanvas::ApplyPen() {
     if (!painter_) return;
+    // The colour and width of a clear pen do not matter.
+    if (appliedPen_.valid && appliedPen_.style == penStyle_ &&
+        (penStyle_ == PenStyle::Clear || (appliedPen_.color == penColor_ && appliedPen_.width == penWidth_)))
+        return;
+    appliedPen_ = {true, penStyle_, penColor_, penWidth_};
     if (penStyle_ == PenStyle::Clear) {
         painter_->setPen(Qt::NoPen);
         return;
@@ -84,6 +116,10 @@ void QtCanvas::ApplyPen() {
 
 void QtCanvas::ApplyBrush() {
     if (!painter_) return;
+    if (appliedBrush_.valid && appliedBrush_.style == brushStyle_ &&
+        (brushStyle_ == BrushStyle::Clear || appliedBrush_.color == brushColor_))
+        return;
+    appliedBrush_ = {true, brushStyle_, brushColor_};
     if (brushStyle_ == BrushStyle::Clear)
         painter_->setBrush(Qt::NoBrush);
     else
@@ -112,15 +148,29 @@ QFont QtCanvas::CurrentFont() const {
 }
 
 void QtCanvas::ApplyFont() {
-    if (painter_) painter_->setFont(CurrentFont());
+    if (!font_) font_ = CurrentFont();
+    if (painter_) painter_->setFont(*font_);
+}
+
+const QFontMetrics& QtCanvas::MeasureMetrics() {
+    if (!font_) font_ = CurrentFont();
+    if (!measureMetrics_) measureMetrics_.emplace(*font_, painter_ ? painter_->device() : nullptr);
+    return *measureMetrics_;
+}
+
+const QFontMetrics& QtCanvas::PaintMetrics() {
+    if (!paintMetrics_) paintMetrics_.emplace(painter_->font(), painter_->device());
+    return *paintMetrics_;
 }
 
 void QtCanvas::ApplyMode() {
     if (!painter_) return;
     // Raster operations exist only on raster devices; pictures and printers
     // never receive transient figures.
-    const bool raster = painter_->device() && painter_->device()->devType() == QInternal::Image;
-    if (!raster) return;
+    if (!raster_) return;
+    if (appliedModeValid_ && appliedMode_ == penMode_) return;
+    appliedModeValid_ = true;
+    appliedMode_ = penMode_;
     painter_->setCompositionMode(Inverting() ? QPainter::RasterOp_NotSourceXorDestination
                                              : QPainter::CompositionMode_SourceOver);
 }
@@ -152,26 +202,31 @@ void QtCanvas::SetBrushStyle(BrushStyle style) {
 void QtCanvas::SetFontName(const std::string& name) {
     if (name == fontName_) return;
     fontName_ = name;
-    ApplyFont();
+    FontChanged();
 }
 void QtCanvas::SetFontSize(int points) {
     if (points == fontSize_ && fontHeightPx_ == 0) return;
     fontSize_ = points;
     fontHeightPx_ = 0;
-    ApplyFont();
+    FontChanged();
 }
 void QtCanvas::SetFontHeight(int pixels) {
-    fontHeightPx_ = std::max(1, pixels);
-    ApplyFont();
+    const int height = std::max(1, pixels);
+    if (height == fontHeightPx_) return;
+    fontHeightPx_ = height;
+    FontChanged();
 }
 void QtCanvas::SetFontColor(int color) { fontColor_ = color; }
 void QtCanvas::SetFontBold(bool bold) {
+    if (bold == fontBold_) return;
     fontBold_ = bold;
-    ApplyFont();
+    FontChanged();
 }
 void QtCanvas::SetFontPixelsPerInch(int ppi) {
-    fontPpi_ = ppi > 0 ? ppi : 96;
-    ApplyFont();
+    const int value = ppi > 0 ? ppi : 96;
+    if (value == fontPpi_) return;
+    fontPpi_ = value;
+    FontChanged();
 }
 
 void QtCanvas::SetViewportOrg(int x, int y) { origin_ = {x, y}; }
@@ -184,7 +239,82 @@ void QtCanvas::SetClipRect(int left, int top, int right, int bottom) {
 
 void QtCanvas::MoveTo(int x, int y) { pen_ = {x, y}; }
 
+QImage* QtCanvas::InvertibleImage(QRect& area) {
+    if (!raster_ || !Inverting()) return nullptr;
+    auto* image = static_cast<QImage*>(painter_->device());
+    // A shared bitmap would be copied by writing into it, away from the
+    // painter; the painter handles that case (and other pixel formats).
+    if (image->format() != QImage::Format_RGB32 || !image->isDetached()) return nullptr;
+    area = image->rect();
+    if (clipOn_) area = area.intersected(clip_);
+    return image;
+}
+
+namespace {
+// The raster operation not-xor on a 32-bit RGB pixel, as the painter does it.
+inline void NotXor(quint32& pixel, quint32 source) { pixel = ~(source ^ pixel) | 0xff000000u; }
+}  // namespace
+
+void QtCanvas::InvertRect(const QRect& r, int color) {
+    QRect area;
+    QImage* image = InvertibleImage(area);
+    // Large areas (the inside of the selection rectangle) are where the
+    // painter's vectorised, threaded fill pays off.
+    constexpr qint64 kLargestDirect = 16384;
+    if (!image || static_cast<qint64>(r.width()) * r.height() > kLargestDirect) {
+        painter_->fillRect(r, ToQColor(color));
+        return;
+    }
+    const QRect run = r.intersected(area);
+    if (run.isEmpty()) return;
+    const quint32 source = ToQColor(color).rgb();
+    uchar* const bits = image->bits();
+    const qsizetype stride = image->bytesPerLine();
+    for (int y = run.top(); y <= run.bottom(); ++y) {
+        auto* line = reinterpret_cast<quint32*>(bits + y * stride);
+        for (int x = run.left(); x <= run.right(); ++x) NotXor(line[x], source);
+    }
+}
+
+void QtCanvas::DrawDevicePoints(const QPolygon& points) {
+    QRect area;
+    if (QImage* image = InvertibleImage(area)) {
+        const quint32 source = ToQColor(penColor_).rgb();
+        uchar* const bits = image->bits();
+        const qsizetype stride = image->bytesPerLine();
+        for (const QPoint& p : points)
+            if (area.contains(p)) NotXor(reinterpret_cast<quint32*>(bits + p.y() * stride)[p.x()], source);
+        AddDamage(points.boundingRect(), 1);
+        return;
+    }
+    painter_->setPen(QPen(ToQColor(penColor_), 0));
+    painter_->drawPoints(points);
+    AddDamage(points.boundingRect(), 1);
+    appliedPen_.valid = false;
+    ApplyPen();
+}
+
 void QtCanvas::DrawThinLine(int x0, int y0, int x1, int y1) {
+    if (x0 == x1 && y0 == y1) return;
+    // A solid horizontal or vertical run covers exactly the pixels of the
+    // Bresenham walk below; filling it as a one-pixel rectangle inverts each
+    // of them once, at a fraction of the cost of plotting them one by one.
+    // That is what keeps rubber bands and handle frames cheap.
+    if (penStyle_ == PenStyle::Solid && (x0 == x1 || y0 == y1)) {
+        const int width = painter_->device() ? painter_->device()->width() : 0;
+        const int height = painter_->device() ? painter_->device()->height() : 0;
+        // End pixel excluded: the run covers [from, to) in its direction.
+        const int xa = x0 == x1 ? x0 : (x0 < x1 ? x0 : x1 + 1);
+        const int xb = x0 == x1 ? x0 : (x0 < x1 ? x1 - 1 : x0);
+        const int ya = y0 == y1 ? y0 : (y0 < y1 ? y0 : y1 + 1);
+        const int yb = y0 == y1 ? y0 : (y0 < y1 ? y1 - 1 : y0);
+        const QRect run = QRect(QPoint(xa, ya), QPoint(xb, yb)).intersected(QRect(0, 0, width, height));
+        if (!run.isEmpty()) {
+            InvertRect(run, penColor_);
+            AddDamage(run, 0);
+        }
+        return;
+    }
     // Bresenham without the end pixel.
     const long long dx = std::llabs(static_cast<long long>(x1) - x0);
     const long long dy = -std::llabs(static_cast<long long>(y1) - y0);
@@ -211,12 +341,7 @@ void QtCanvas::DrawThinLine(int x0, int y0, int x1, int y1) {
         }
     }
     if (pts.isEmpty()) return;
-    painter_->save();
-    QPen pen(ToQColor(penColor_));
-    pen.setWidth(0);
-    painter_->setPen(pen);
-    painter_->drawPoints(pts);
-    painter_->restore();
+    DrawDevicePoints(pts);
 }
 
 void QtCanvas::LineTo(int x, int y) {
@@ -225,10 +350,13 @@ void QtCanvas::LineTo(int x, int y) {
         const int y0 = ClampCoord(static_cast<long long>(pen_.y) + origin_.y);
         const int x1 = ClampCoord(static_cast<long long>(x) + origin_.x);
         const int y1 = ClampCoord(static_cast<long long>(y) + origin_.y);
-        if (penWidth_ <= 1 && Inverting())
+        if (penWidth_ <= 1 && Inverting()) {
             DrawThinLine(x0, y0, x1, y1);
-        else if (x0 != x1 || y0 != y1)
+        } else if (x0 != x1 || y0 != y1) {
             painter_->drawLine(x0, y0, x1, y1);
+            AddDamage(QRect(QPoint(std::min(x0, x1), std::min(y0, y1)), QPoint(std::max(x0, x1), std::max(y0, y1))),
+                      penWidth_ + 1);
+        }
     }
     pen_ = {x, y};
 }
@@ -248,6 +376,7 @@ void QtCanvas::Polygon(const std::vector<CPoint>& points) {
     for (const auto& p : points)
         poly.append(QPoint(ClampCoord(static_cast<long long>(p.x) + origin_.x), ClampCoord(static_cast<long long>(p.y) + origin_.y)));
     painter_->drawPolygon(poly);
+    AddDamage(poly.boundingRect(), 2 * penWidth_ + 2);
 }
 
 void QtCanvas::Rectangle(int left, int top, int right, int bottom) {
@@ -257,22 +386,28 @@ void QtCanvas::Rectangle(int left, int top, int right, int bottom) {
     const int t = ClampCoord(static_cast<long long>(std::min(top, bottom)) + origin_.y);
     const int b = ClampCoord(static_cast<long long>(std::max(top, bottom)) + origin_.y);
     if (r - l < 1 || b - t < 1) return;
+    AddDamage(QRect(l, t, r - l, b - t), penWidth_ + 1);
     if (penStyle_ == PenStyle::Clear || penWidth_ > 1) {
         painter_->drawRect(QRect(l, t, r - l, b - t));
         return;
     }
     // One-pixel outline inside the box, right and bottom exclusive.
-    if (brushStyle_ == BrushStyle::Solid && r - l > 2 && b - t > 2) painter_->fillRect(QRect(l + 1, t + 1, r - l - 2, b - t - 2), ToQColor(brushColor_));
     if (Inverting()) {
+        if (brushStyle_ == BrushStyle::Solid && r - l > 2 && b - t > 2)
+            InvertRect(QRect(l + 1, t + 1, r - l - 2, b - t - 2), brushColor_);
         DrawThinLine(l, t, r - 1, t);
         DrawThinLine(r - 1, t, r - 1, b - 1);
         DrawThinLine(r - 1, b - 1, l, b - 1);
         DrawThinLine(l, b - 1, l, t);
     } else {
-        painter_->save();
-        painter_->setBrush(Qt::NoBrush);
+        if (brushStyle_ == BrushStyle::Solid && r - l > 2 && b - t > 2)
+            painter_->fillRect(QRect(l + 1, t + 1, r - l - 2, b - t - 2), ToQColor(brushColor_));
+        if (brushStyle_ != BrushStyle::Clear) {
+            painter_->setBrush(Qt::NoBrush);
+            appliedBrush_.valid = false;
+        }
         painter_->drawRect(QRect(l, t, r - l - 1, b - t - 1));
-        painter_->restore();
+        ApplyBrush();
     }
 }
 
@@ -284,6 +419,7 @@ void QtCanvas::Ellipse(int left, int top, int right, int bottom) {
     const int b = ClampCoord(static_cast<long long>(std::max(top, bottom)) + origin_.y);
     if (r - l < 1 || b - t < 1) return;
     painter_->drawEllipse(QRect(l, t, std::max(0, r - l - 1), std::max(0, b - t - 1)));
+    AddDamage(QRect(l, t, r - l, b - t), penWidth_ + 1);
 }
 
 void QtCanvas::FillRect(int left, int top, int right, int bottom) {
@@ -294,6 +430,7 @@ void QtCanvas::FillRect(int left, int top, int right, int bottom) {
     const int b = ClampCoord(static_cast<long long>(bottom) + origin_.y);
     if (r <= l || b <= t) return;
     painter_->fillRect(QRect(l, t, r - l, b - t), ToQColor(brushColor_));
+    AddDamage(QRect(l, t, r - l, b - t), 0);
 }
 
 void QtCanvas::SetPixel(int x, int y, int color) {
@@ -301,22 +438,33 @@ void QtCanvas::SetPixel(int x, int y, int color) {
     const long long dx = static_cast<long long>(x) + origin_.x;
     const long long dy = static_cast<long long>(y) + origin_.y;
     if (std::llabs(dx) > kCoordLimit || std::llabs(dy) > kCoordLimit) return;
-    painter_->save();
-    painter_->setCompositionMode(QPainter::CompositionMode_SourceOver);
+    // A pixel is set, never inverted, whatever the pen mode.
+    const bool inverted = raster_ && (Inverting() || !appliedModeValid_);
+    if (inverted) painter_->setCompositionMode(QPainter::CompositionMode_SourceOver);
     painter_->setPen(QPen(ToQColor(color), 0));
     painter_->drawPoint(static_cast<int>(dx), static_cast<int>(dy));
-    painter_->restore();
+    AddDamage(QRect(static_cast<int>(dx), static_cast<int>(dy), 1, 1), 0);
+    appliedPen_.valid = false;
+    ApplyPen();
+    if (inverted) {
+        appliedModeValid_ = false;
+        ApplyMode();
+    }
 }
 
 void QtCanvas::TextOut(int x, int y, const std::string& text) { TextOutRotated(x, y, text, 0.0); }
 
 int QtCanvas::TextWidth(const std::string& text) {
-    return QFontMetrics(CurrentFont(), painter_ ? painter_->device() : nullptr).horizontalAdvance(Q(text));
+    const auto known = widths_.find(text);
+    if (known != widths_.end()) return known->second;
+    const int width = MeasureMetrics().horizontalAdvance(Q(text));
+    // A bound on the memory; a sketch rarely has this many different texts.
+    if (widths_.size() >= 4096) widths_.clear();
+    widths_.emplace(text, width);
+    return width;
 }
 
-int QtCanvas::TextHeight(const std::string&) {
-    return QFontMetrics(CurrentFont(), painter_ ? painter_->device() : nullptr).height();
-}
+int QtCanvas::TextHeight(const std::string&) { return MeasureMetrics().height(); }
 
 void QtCanvas::TextOutRotated(int x, int y, const std::string& text, double angle) {
     if (!painter_ || text.empty()) return;
@@ -324,17 +472,31 @@ void QtCanvas::TextOutRotated(int x, int y, const std::string& text, double angl
     const long long dy = static_cast<long long>(y) + origin_.y;
     if (std::llabs(dx) > kCoordLimit || std::llabs(dy) > kCoordLimit) return;
     const QString s = Q(text);
-    const QFontMetrics fm(painter_->font(), painter_->device());
-    painter_->save();
-    painter_->translate(static_cast<double>(dx), static_cast<double>(dy));
+    const QFontMetrics& fm = PaintMetrics();
     // Whole tenths of a degree, counter-clockwise on screen.
     const double tenths = std::trunc(angle * 10.0);
-    if (tenths != 0) painter_->rotate(-tenths / 10.0);
+    // Upright text needs only a whole-pixel shift, which is undone exactly;
+    // turned text keeps the painter's full state around the turn.
+    const bool turned = tenths != 0;
+    if (turned) painter_->save();
+    painter_->translate(static_cast<double>(dx), static_cast<double>(dy));
+    if (turned) painter_->rotate(-tenths / 10.0);
     if (brushStyle_ == BrushStyle::Solid && !Inverting())
         painter_->fillRect(QRect(0, 0, fm.horizontalAdvance(s), fm.height()), ToQColor(brushColor_));
     painter_->setPen(ToQColor(fontColor_));
     painter_->drawText(QPoint(0, fm.ascent()), s);
-    painter_->restore();
+    if (trackDamage_) {
+        // Glyphs may stand out of their cell a little; a cell height all
+        // round is plenty.
+        AddDamage(painter_->transform().mapRect(QRect(0, 0, fm.horizontalAdvance(s), fm.height())), fm.height());
+    }
+    if (turned) {
+        painter_->restore();
+    } else {
+        painter_->translate(-static_cast<double>(dx), -static_cast<double>(dy));
+        appliedPen_.valid = false;
+        ApplyPen();
+    }
 }
 
 void QtCanvas::StretchDraw(int left, int top, int right, int bottom, const RasterImage& image) {
@@ -355,6 +517,7 @@ void QtCanvas::StretchDraw(int left, int top, int right, int bottom, const Raste
     if (!raster) {
         // Vector targets keep the full picture; the device scales it.
         painter_->drawImage(QRect(QPoint(l, t), size), cachedImage_);
+        AddDamage(QRect(QPoint(l, t), size), 1);
         return;
     }
     if (cachedSize_ != size) {
@@ -362,4 +525,41 @@ void QtCanvas::StretchDraw(int left, int top, int right, int bottom, const Raste
         cachedSize_ = size;
     }
     painter_->drawImage(QPoint(l, t), cachedScaled_);
+    AddDamage(QRect(QPoint(l, t), size), 1);
+}
+
+bool QtCanvas::VisibleRect(int& left, int& top, int& right, int& bottom) const {
+    if (!painter_ || !raster_ || !painter_->isActive() || !painter_->device()) return false;
+    QRect area(0, 0, painter_->device()->width(), painter_->device()->height());
+    if (clipOn_) area = area.intersected(clip_);
+    left = area.left() - origin_.x;
+    top = area.top() - origin_.y;
+    right = area.left() + area.width() - origin_.x;
+    bottom = area.top() + area.height() - origin_.y;
+    return true;
+}
+
+void QtCanvas::TrackDamage(bool on) {
+    trackDamage_ = on;
+    damage_.clear();
+    damageBounds_ = QRect();
+}
+
+void QtCanvas::AddDamage(const QRect& area, int margin) {
+    if (!trackDamage_ || area.isEmpty()) return;
+    const QRect grown = area.adjusted(-margin, -margin, margin, margin);
+    damageBounds_ = damageBounds_.united(grown);
+    if (damage_.size() < 48) damage_.push_back(grown);
+}
+
+QRegion QtCanvas::TakeDamage() {
+    QRegion region;
+    if (damage_.size() < 48) {
+        for (const QRect& r : damage_) region += r;
+    } else {
+        region = damageBounds_;
+    }
+    damage_.clear();
+    damageBounds_ = QRect();
+    return region;
 }

@@ -5,14 +5,25 @@
 // The canvas keeps its own pen, brush, font and origin, so a caller may
 // detach it from one device and attach it to the next (the view does this
 // when its bitmap is resized) without the scene losing its settings.
+//
+// The drawing code sets pen, brush and font before nearly every figure, most
+// often to what they already are; the canvas hands a setting to the painter
+// only when it differs from what the painter carries, and keeps the font
+// metrics (and the widths of recently measured texts) of the current font.
 #include <QFont>
+#include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
+#include <QRegion>
 #include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
 
 #include "platform/Canvas.h"
+#include "platform/VisibleArea.h"
 
-class QtCanvas : public Canvas {
+class QtCanvas : public Canvas, public VisibleArea {
 public:
     explicit QtCanvas(int fontPixelsPerInch = 96);
     QtCanvas(QPaintDevice* device, int fontPixelsPerInch);
@@ -22,7 +33,10 @@ public:
     void Attach(QPaintDevice* device);
     void Detach();
     bool IsAttached() const { return painter_ && painter_->isActive(); }
-    QPainter* Painter() { return painter_.get(); }
+    // Direct access for what the canvas does not offer (playing a picture).
+    // The caller may change the painter's settings, so the canvas forgets
+    // what it believes the painter carries.
+    QPainter* Painter();
 
     void SetPenColor(int color) override;
     int PenColor() const override { return penColor_; }
@@ -69,6 +83,19 @@ public:
 
     void StretchDraw(int left, int top, int right, int bottom, const RasterImage& image) override;
 
+    // The device (bitmap) area, narrowed by the clip rectangle, in logical
+    // coordinates; only raster images report one.
+    bool VisibleRect(int& left, int& top, int& right, int& bottom) const override;
+
+    // Damage tracking: while on, the canvas collects the device rectangles it
+    // has drawn on (generously bounded), so that a view can copy just those
+    // to the screen after a small change such as a rubber-band step.
+    void TrackDamage(bool on);
+    // The area drawn on since the last call, then forgets it.
+    QRegion TakeDamage();
+    // Counts a device rectangle as drawn on (a replaced bitmap, say).
+    void MarkDamaged(const QRect& area) { AddDamage(area, 0); }
+
     static QColor ToQColor(int color);
     static QImage ToQImage(const RasterImage& image);
 
@@ -78,12 +105,29 @@ private:
     void ApplyFont();
     void ApplyMode();
     void ApplyAll();
+    // Forgets what the painter carries, so the next Apply sets it again.
+    void ForgetApplied();
+    void FontChanged();
     QFont CurrentFont() const;
+    const QFontMetrics& MeasureMetrics();
+    const QFontMetrics& PaintMetrics();
     // One-pixel lines are drawn pixel by pixel in the inverting mode, so that
     // the joints of a polyline are inverted once and the end pixel is left
     // out, as the erase-by-redraw of rubber bands needs.
     void DrawThinLine(int x0, int y0, int x1, int y1);
     bool Inverting() const { return penMode_ == PenMode::NotXor; }
+    // Draws device pixels with a plain one-pixel pen of the current colour.
+    void DrawDevicePoints(const QPolygon& points);
+    // Inverting figures on the screen bitmap are written into its pixels
+    // directly: the painter spreads tall one-pixel runs and point lists over
+    // its thread pool, which costs far more than the pixels of a rubber
+    // band or a handle frame. The bitmap, when that is possible, and the
+    // area the painter would let through.
+    QImage* InvertibleImage(QRect& area);
+    // A device rectangle inverted with the colour (not-xor).
+    void InvertRect(const QRect& r, int color);
+    // Notes a device rectangle drawn on, grown by margin pixels all round.
+    void AddDamage(const QRect& area, int margin);
 
     std::unique_ptr<QPainter> painter_;
     int penColor_ = 0;
@@ -102,6 +146,37 @@ private:
     CPoint pen_;  // current position (logical)
     bool clipOn_ = false;
     QRect clip_;
+    bool raster_ = false;  // attached to a QImage
+
+    // What the painter carries now; valid only while the flag says so.
+    struct AppliedPen {
+        bool valid = false;
+        PenStyle style = PenStyle::Solid;
+        int color = 0;
+        int width = 0;
+    } appliedPen_;
+    struct AppliedBrush {
+        bool valid = false;
+        BrushStyle style = BrushStyle::Solid;
+        int color = 0;
+    } appliedBrush_;
+    bool appliedModeValid_ = false;
+    PenMode appliedMode_ = PenMode::Copy;
+
+    // Font of the current settings and its metrics: measuring uses the font
+    // as the canvas describes it, painting the font as the painter resolved
+    // it for its device (they differ only in how the device scales points).
+    std::optional<QFont> font_;
+    std::optional<QFontMetrics> measureMetrics_;
+    std::optional<QFontMetrics> paintMetrics_;
+    // Widths of texts measured in the current font; dimension labels and
+    // sketch texts are measured again on every redraw and every pick.
+    std::unordered_map<std::string, int> widths_;
+
+    bool trackDamage_ = false;
+    // Up to a few dozen separate rectangles; beyond that only their bounds.
+    std::vector<QRect> damage_;
+    QRect damageBounds_;
 
     // Cache of the last stretched picture: the watermark is drawn at the same
     // size on every redraw, so it is scaled once.

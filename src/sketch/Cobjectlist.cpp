@@ -3,6 +3,7 @@
 #include "sketch/Cobjectlist.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "platform/Canvas.h"
 #include "sketch/Carrow2d.h"
@@ -19,6 +20,70 @@ constexpr double FeetPerMetre = 3.281;
 constexpr double MetresPerFoot = 1.0 / 3.281;
 // Picking reach in pixels, turned into world units with the scale.
 constexpr double PickPixels = 5.0;
+
+// Whether p lies clearly outside the box from lo to hi grown by reach. NaN
+// anywhere makes it false, so such a pick goes through the full test.
+bool ClearlyOutside(const cVector2D& p, double x0, double y0, double x1, double y1, double reach) {
+    return p.x < std::min(x0, x1) - reach || p.x > std::max(x0, x1) + reach || p.y < std::min(y0, y1) - reach ||
+           p.y > std::max(y0, y1) + reach;
+}
+
+// A cheap rejection before the exact picking test of a two-point shape: it
+// holds only where that test cannot hit. Lines, rectangles, triangles, arrows
+// and dimension lines are only hit within the tolerance of their points' box
+// (twice the tolerance here, for the single-precision distance). The
+// ellipse test is generous on flat ellipses and also hits points within the
+// larger half axis of the centre, in any direction.
+bool CannotHit(const cBaseObject& object, int type, const cVector2D& p, double t) {
+    if (!(t > 0) || !std::isfinite(t)) return false;
+    switch (type) {
+    case ObjLine2D:
+    case ObjRectangle:
+    case ObjTriangle:
+    case ObjDimensioning:
+    case ObjArrow2D:
+    case ObjEllipse:
+        break;
+    default:
+        return false;
+    }
+    // These type codes belong to two-point shapes only.
+    const auto& shape = static_cast<const cObject2D_TwoPoint&>(object);
+    const double x0 = shape.GetP1X(), y0 = shape.GetP1Y(), x1 = shape.GetP2X(), y1 = shape.GetP2Y();
+    switch (type) {
+    case ObjLine2D:
+    case ObjRectangle:
+    case ObjTriangle:
+    case ObjDimensioning:
+    case ObjArrow2D:
+        return ClearlyOutside(p, x0, y0, x1, y1, 2 * t);
+    case ObjEllipse: {
+        if (!ClearlyOutside(p, x0, y0, x1, y1, 2 * t)) return false;
+        const double cx = (x0 + x1) * 0.5, cy = (y0 + y1) * 0.5;
+        const double r = std::max(std::fabs(x0 - x1), std::fabs(y0 - y1)) * 0.5 * (1 + 1e-9) + 2 * t;
+        return ClearlyOutside(p, cx, cy, cx, cy, r);
+    }
+    default:
+        return false;
+    }
+}
+
+// The same for an open polygon: its edges, and so every point the edge test
+// can find near p, lie within the box of its vertices.
+bool CannotHit(const cPolygone& polygon, const cVector2D& p, double t) {
+    const int count = polygon.GetPointCount();
+    if (count < 2 || !(t > 0) || !std::isfinite(t)) return false;
+    const cVector2D first = polygon.GetPoint(0);
+    double x0 = first.x, y0 = first.y, x1 = first.x, y1 = first.y;
+    for (int k = 1; k < count; ++k) {
+        const cVector2D v = polygon.GetPoint(k);
+        x0 = std::min(x0, v.x);
+        x1 = std::max(x1, v.x);
+        y0 = std::min(y0, v.y);
+        y1 = std::max(y1, v.y);
+    }
+    return ClearlyOutside(p, x0, y0, x1, y1, 2 * t);
+}
 
 template <class T>
 std::unique_ptr<cBaseObject> MakeTwoPoint(const cVector2D& P1, const cVector2D& P2) {
@@ -128,15 +193,37 @@ bool cObjectList::SelectAt(Canvas& canvas, const cVector2D& p, double scale) {
     for (int i = 0; i < Count() && hit < 0; ++i) {
         cBaseObject* object = objects[static_cast<size_t>(i)].get();
         bool found = false;
-        switch (object->GetType()) {
-        case ObjText:
-            found = static_cast<cText*>(object)->HitTest(canvas, p, hitPart, scale, false);
+        const int type = object->GetType();
+        switch (type) {
+        case ObjText: {
+            auto* text = static_cast<cText*>(object);
+            // A text hangs right and down from its position (world y up), so
+            // a point left of or above it misses whatever the text measures;
+            // so does one below the text's height. Measuring the width is
+            // the costly part of the test and is left to the few near ones.
+            if (!(text->GetX() < p.x && p.y < text->GetY()) ||
+                !(text->GetY() - canvas.TextHeight(text->GetText()) / scale < p.y)) {
+                hitPart = 0;
+                break;
+            }
+            found = text->HitTest(canvas, p, hitPart, scale, false);
             break;
-        case ObjPolygone:
-            found = static_cast<cPolygone*>(object)->HitTest(p, hitVertex, t);
+        }
+        case ObjPolygone: {
+            auto* polygon = static_cast<cPolygone*>(object);
+            if (CannotHit(*polygon, p, t)) {
+                hitVertex = -1;
+                break;
+            }
+            found = polygon->HitTest(p, hitVertex, t);
             if (found) hitPart = 1;
             break;
+        }
         default:
+            if (CannotHit(*object, type, p, t)) {
+                hitPart = 0;
+                break;
+            }
             found = static_cast<cObject2D*>(object)->HitTest(p, hitPart, t);
             break;
         }

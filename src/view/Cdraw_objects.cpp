@@ -2,15 +2,19 @@
 // two pass-through operations the mouse tools create and move objects with.
 #include "view/Cdraw.h"
 
+#include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/Util.h"
 #include "platform/NumberText.h"
+#include "platform/VisibleArea.h"
 #include "sketch/Cobjectlist.h"
 #include "sketch/Cpolygone.h"
 #include "sketch/Ctext.h"
+#include "view/PixelSnap.h"
 
 namespace {
 
@@ -46,9 +50,77 @@ int Mid(int a, int b) { return static_cast<int>((static_cast<long long>(a) + b) 
 
 // Coordinates are snapped to hundredths of a unit through their "0.00" text,
 // so a shape drawn from typed values and one stretched with the mouse to the
-// same read-out land on the same pixels.
-float RoundThroughText(double v) {
-    return static_cast<float>(NumberText::StrToFloatDef(NumberText::FormatFloat("0.00", v), 0));
+// same read-out land on the same pixels. PixelSnap gives the text's result
+// without writing the text in all but a few doubtful cases.
+float RoundThroughText(double v) { return PixelSnap::ToHundredths(v); }
+
+// WorldToPixelY, whose negation goes through the number's text, without
+// that text wherever the binary result is certain.
+int PixelY(const cDraw& draw, float y) {
+    int pixel = 0;
+    return PixelSnap::NegatedScaled(y, draw.Scale, pixel) ? pixel : draw.WorldToPixelY(y);
+}
+
+// --- culling ---
+//
+// A large sketch is mostly out of view once the user pans or zooms in. A
+// figure whose pixels cannot reach the visible rectangle is not drawn, but
+// it still makes the canvas settings it would have made (pen mode and
+// colour after handles, the brush after arrowheads), because the next
+// object (a text, which sets neither) and the rulers after the objects draw
+// with what is left. The current position is not kept up: every figure
+// starts with MoveTo. The bounds are deliberately generous, so a figure near
+// an edge is always drawn in full.
+
+// The logical rectangle that can receive pixels, right and bottom exclusive.
+struct Visible {
+    double left, top, right, bottom;
+};
+
+std::optional<Visible> VisibleOf(Canvas& canvas) {
+    const auto* area = dynamic_cast<const VisibleArea*>(&canvas);
+    int l = 0, t = 0, r = 0, b = 0;
+    if (area == nullptr || !area->VisibleRect(l, t, r, b)) return std::nullopt;
+    return Visible{static_cast<double>(l), static_cast<double>(t), static_cast<double>(r), static_cast<double>(b)};
+}
+
+// Whether every pixel of the box between the two corners, grown by reach on
+// all sides, lies outside the visible rectangle.
+bool Misses(const Visible& v, double x0, double y0, double x1, double y1, double reach) {
+    if (!std::isfinite(x0) || !std::isfinite(y0) || !std::isfinite(x1) || !std::isfinite(y1) || !std::isfinite(reach))
+        return false;
+    return std::max(x0, x1) + reach < v.left || std::min(x0, x1) - reach >= v.right ||
+           std::max(y0, y1) + reach < v.top || std::min(y0, y1) - reach >= v.bottom;
+}
+
+// Pixels a snapped and truncated corner may lie from its exact place (a
+// hundredth of a unit, single precision at large coordinates, truncation),
+// plus the reach of the largest handle (the star, 7 pixels).
+double CornerSlack(double scale, double largestCoordinate) {
+    return (0.01 + 1e-6 * largestCoordinate) * std::fabs(scale) + 12.0;
+}
+
+// How far a dimension line's label, extension lines and arrowheads, or an
+// arrow's head, can stand off the segment between its points, in pixels.
+// Heads and extension lines are one text height H long; the label is one
+// text height high and as wide as its digits, each narrower than H.
+double FigureReach(int type, float length, double H) {
+    H = std::max(H, 16.0);
+    if (type == ObjArrow2D) return 2.0 * H;
+    const double digits = length >= 10 ? std::floor(std::log10(static_cast<double>(length))) + 1.0 : 1.0;
+    const double labelCharacters = digits + 1.0 /* a carry */ + 3.0 /* ".00" */;
+    return (4.0 + 2.0 * labelCharacters) * H;
+}
+
+// The selected flag of every object, read from the selection once per
+// redraw instead of searching the selection for every object.
+std::vector<char> SelectedFlags(const cObjectList& list) {
+    std::vector<char> flags(static_cast<size_t>(list.Count()), 0);
+    for (int k = 0; k < list.SelectedCount(); ++k) {
+        const int i = list.SelectedIndex(k);
+        if (i >= 0 && i < list.Count()) flags[static_cast<size_t>(i)] = 1;
+    }
+    return flags;
 }
 
 // The size read-outs show magnitudes only.
@@ -102,17 +174,15 @@ void cDraw::MoveSelectedObjects(float dx, float dy) {
         list.MoveObject(list.SelectedIndex(k), static_cast<double>(dx), static_cast<double>(dy), list.GetHitPart());
 }
 
-void cDraw::DrawObjects(Canvas& canvas) {
-    // Index order: later objects paint over earlier ones.
-    for (int i = 0; i < Objects().Count(); ++i) DrawObject(canvas, i);
-}
+namespace {
 
-void cDraw::DrawObject(Canvas& canvas, int index) {
-    if (index < 0) return;
-    cObjectList& list = Objects();
+void DrawPrimitiveIn(cDraw& draw, Canvas& canvas, int type, const cVector3D& P1, const cVector3D& P2, PenMode mode,
+                     bool selected, int handleMode, int colour, const Visible* visible);
+
+void DrawObjectIn(cDraw& draw, Canvas& canvas, int index, bool sel, const Visible* visible) {
+    cObjectList& list = draw.Objects();
     cBaseObject* object = list.GetObject(index);
     if (object == nullptr) return;
-    const bool sel = list.IsIndexSelected(index);
     const int colour = object->GetColor();
 
     switch (object->GetType()) {
@@ -124,40 +194,67 @@ void cDraw::DrawObject(Canvas& canvas, int index) {
         for (int k = 1; k < count; ++k) {
             const cVector2D a = polygon->GetPoint(k - 1);
             const cVector2D b = polygon->GetPoint(k);
-            DrawPrimitive(canvas, ObjPolygone, cVector3D(a.x, a.y, 0), cVector3D(b.x, b.y, 0), PenMode::Copy, sel,
-                          k == count - 1 ? HandlesEnds : HandlesP1, colour);
+            DrawPrimitiveIn(draw, canvas, ObjPolygone, cVector3D(a.x, a.y, 0), cVector3D(b.x, b.y, 0), PenMode::Copy,
+                            sel, k == count - 1 ? HandlesEnds : HandlesP1, colour, visible);
         }
         break;
     }
     case ObjText: {
         const auto* text = static_cast<const cText*>(object);
-        const std::string value = text->GetText();
         canvas.SetBrushStyle(BrushStyle::Clear);
         canvas.SetFontSize(SketchFontSize);
-        const int x = WorldToPixelX(static_cast<float>(text->GetX()));
-        const int y = WorldToPixelY(static_cast<float>(text->GetY()));
-        canvas.TextOut(x, y, value);
-        if (sel) {
+        const int x = draw.WorldToPixelX(static_cast<float>(text->GetX()));
+        const int y = PixelY(draw, static_cast<float>(text->GetY()));
+        // The text cell hangs right and down from (x, y); every character is
+        // narrower than two cell heights, and a UTF-8 string has at least as
+        // many bytes as characters.
+        bool culled = false;
+        if (visible != nullptr) {
+            const double cell = std::max(canvas.TextHeight(std::string()), 16);
+            const double width = static_cast<double>(text->GetText().size()) * 2.0 * cell;
+            culled = Misses(*visible, x, y, x + width, y + 2.0 * cell, 8.0);
+        }
+        if (!culled) {
+            const std::string value = text->GetText();
+            canvas.TextOut(x, y, value);
+            if (sel) {
+                canvas.SetPenWidth(1);
+                canvas.SetPenColor(draw.Objects().SelectedCount() >= 2 ? Colors::Grey : Colors::Red);
+                canvas.Rectangle(x, y, x + canvas.TextWidth(value), y + canvas.TextHeight(value));
+                canvas.SetPenColor(Colors::Black);
+            }
+        } else if (sel) {
             canvas.SetPenWidth(1);
-            canvas.SetPenColor(list.SelectedCount() >= 2 ? Colors::Grey : Colors::Red);
-            canvas.Rectangle(x, y, x + canvas.TextWidth(value), y + canvas.TextHeight(value));
             canvas.SetPenColor(Colors::Black);
         }
         canvas.SetBrushStyle(BrushStyle::Solid);
         break;
     }
+    case ObjLine2D:
+    case ObjRectangle:
+    case ObjEllipse:
+    case ObjTriangle:
+    case ObjDimensioning:
+    case ObjArrow2D: {
+        const auto* shape = static_cast<const cObject2D_TwoPoint*>(object);
+        DrawPrimitiveIn(draw, canvas, object->GetType(), cVector3D(shape->GetP1X(), shape->GetP1Y(), 0),
+                        cVector3D(shape->GetP2X(), shape->GetP2Y(), 0), PenMode::Copy, sel, HandlesBox, colour,
+                        visible);
+        break;
+    }
     default: {
         const auto* shape = dynamic_cast<const cObject2D_TwoPoint*>(object);
         if (shape == nullptr) return;
-        DrawPrimitive(canvas, object->GetType(), cVector3D(shape->GetP1X(), shape->GetP1Y(), 0),
-                      cVector3D(shape->GetP2X(), shape->GetP2Y(), 0), PenMode::Copy, sel, HandlesBox, colour);
+        DrawPrimitiveIn(draw, canvas, object->GetType(), cVector3D(shape->GetP1X(), shape->GetP1Y(), 0),
+                        cVector3D(shape->GetP2X(), shape->GetP2Y(), 0), PenMode::Copy, sel, HandlesBox, colour,
+                        visible);
         break;
     }
     }
 }
 
-void cDraw::DrawPrimitive(Canvas& canvas, int type, const cVector3D& P1, const cVector3D& P2, PenMode mode,
-                          bool selected, int handleMode, int colour) {
+void DrawPrimitiveIn(cDraw& draw, Canvas& canvas, int type, const cVector3D& P1, const cVector3D& P2, PenMode mode,
+                     bool selected, int handleMode, int colour, const Visible* visible) {
     canvas.SetPenMode(mode);
     canvas.SetPenStyle(PenStyle::Solid);
     canvas.SetFontSize(SketchFontSize);
@@ -165,10 +262,36 @@ void cDraw::DrawPrimitive(Canvas& canvas, int type, const cVector3D& P1, const c
     canvas.SetBrushStyle(BrushStyle::Clear);
     canvas.SetPenColor(colour);
 
-    const int x1 = WorldToPixelX(RoundThroughText(P1.x));
-    const int y1 = WorldToPixelY(RoundThroughText(P1.y));
-    const int x2 = WorldToPixelX(RoundThroughText(P2.x));
-    const int y2 = WorldToPixelY(RoundThroughText(P2.y));
+    if (visible != nullptr) {
+        const bool headed = type == ObjDimensioning || type == ObjArrow2D;
+        const float ex = static_cast<float>(std::fabs(P2.x - P1.x));
+        const float ey = static_cast<float>(std::fabs(P2.y - P1.y));
+        const float length = SqrtOrZero(ex * ex + ey * ey);
+        const double scale = draw.Scale;
+        const double largest = std::max({std::fabs(P1.x), std::fabs(P1.y), std::fabs(P2.x), std::fabs(P2.y)});
+        double reach = CornerSlack(scale, largest);
+        if (headed) reach += FigureReach(type, length, canvas.TextHeight("WW"));
+        if (Misses(*visible, P1.x * scale, -P1.y * scale, P2.x * scale, -P2.y * scale, reach)) {
+            // Leave the canvas as the drawing below would have left it.
+            if (headed) {
+                if (length < MinimumArrowLength) return;
+                canvas.SetBrushStyle(BrushStyle::Solid);
+                canvas.SetBrushColor(Colors::Black);
+                handleMode = HandlesEnds;
+            }
+            if (selected && handleMode >= HandlesBox && handleMode <= HandlesEnds) {
+                canvas.SetPenMode(PenMode::NotXor);
+                canvas.SetPenColor(draw.Objects().SelectedCount() >= 2 ? Colors::Grey : Colors::Red);
+            }
+            canvas.SetPenWidth(1);
+            return;
+        }
+    }
+
+    const int x1 = draw.WorldToPixelX(RoundThroughText(P1.x));
+    const int y1 = PixelY(draw, RoundThroughText(P1.y));
+    const int x2 = draw.WorldToPixelX(RoundThroughText(P2.x));
+    const int y2 = PixelY(draw, RoundThroughText(P2.y));
 
     switch (type) {
     case ObjLine2D:
@@ -203,11 +326,11 @@ void cDraw::DrawPrimitive(Canvas& canvas, int type, const cVector3D& P1, const c
         const float L = SqrtOrZero(ex * ex + ey * ey);
         if (L < MinimumArrowLength) return;
 
-        const float Lp = L * Scale;
+        const float Lp = L * draw.Scale;
         // Heads and extension lines follow the font, not the zoom, so they
         // keep their size on screen and on paper.
         const float H = static_cast<float>(canvas.TextHeight("WW"));
-        const float a = DirectionAngle(cVector2D(P1.x, P1.y), cVector2D(P2.x, P2.y));
+        const float a = draw.DirectionAngle(cVector2D(P1.x, P1.y), cVector2D(P2.x, P2.y));
         const double ca = CosDeg(a);
         const double sa = SinDeg(a);
 
@@ -265,7 +388,7 @@ void cDraw::DrawPrimitive(Canvas& canvas, int type, const cVector3D& P1, const c
 
         // The label would flicker and smear under the inverting pen of a
         // rubber band or drag; it comes back with the next full redraw.
-        if (!ShapeInProgress && !DragInProgress) {
+        if (!draw.ShapeInProgress && !draw.DragInProgress) {
             // Beyond these angles the label goes below the line, turned by a
             // half turn, so that it never reads upside down.
             if (a <= 135 || a >= 315)
@@ -291,26 +414,26 @@ void cDraw::DrawPrimitive(Canvas& canvas, int type, const cVector3D& P1, const c
         case HandlesBox: {
             const int m = Mid(x1, x2);
             const int n = Mid(y1, y2);
-            DrawHandle(canvas, x1, y1, HandleSquare);
-            DrawHandle(canvas, x2, y2, HandleSquare);
-            DrawHandle(canvas, x1, y2, HandleSquare);
-            DrawHandle(canvas, x2, y1, HandleSquare);
-            DrawHandle(canvas, m, y1, HandleSquare);
-            DrawHandle(canvas, m, y2, HandleSquare);
-            DrawHandle(canvas, x1, n, HandleSquare);
-            DrawHandle(canvas, x2, n, HandleSquare);
-            DrawHandle(canvas, m, n, HandleStar);
+            draw.DrawHandle(canvas, x1, y1, HandleSquare);
+            draw.DrawHandle(canvas, x2, y2, HandleSquare);
+            draw.DrawHandle(canvas, x1, y2, HandleSquare);
+            draw.DrawHandle(canvas, x2, y1, HandleSquare);
+            draw.DrawHandle(canvas, m, y1, HandleSquare);
+            draw.DrawHandle(canvas, m, y2, HandleSquare);
+            draw.DrawHandle(canvas, x1, n, HandleSquare);
+            draw.DrawHandle(canvas, x2, n, HandleSquare);
+            draw.DrawHandle(canvas, m, n, HandleStar);
             break;
         }
         case HandlesP1:
-            DrawHandle(canvas, x1, y1, HandleSquare);
+            draw.DrawHandle(canvas, x1, y1, HandleSquare);
             break;
         case HandlesP2:
-            DrawHandle(canvas, x2, y2, HandleSquare);
+            draw.DrawHandle(canvas, x2, y2, HandleSquare);
             break;
         case HandlesEnds:
-            DrawHandle(canvas, x1, y1, HandleSquare);
-            DrawHandle(canvas, x2, y2, HandleSquare);
+            draw.DrawHandle(canvas, x1, y1, HandleSquare);
+            draw.DrawHandle(canvas, x2, y2, HandleSquare);
             break;
         case HandlesNone:
         default:
@@ -318,6 +441,28 @@ void cDraw::DrawPrimitive(Canvas& canvas, int type, const cVector3D& P1, const c
         }
     }
     canvas.SetPenWidth(1);
+}
+
+}  // namespace
+
+void cDraw::DrawObjects(Canvas& canvas) {
+    const std::optional<Visible> visible = VisibleOf(canvas);
+    const std::vector<char> selected = SelectedFlags(Objects());
+    // Index order: later objects paint over earlier ones.
+    for (int i = 0; i < Objects().Count(); ++i)
+        DrawObjectIn(*this, canvas, i, selected[static_cast<size_t>(i)] != 0, visible ? &*visible : nullptr);
+}
+
+void cDraw::DrawObject(Canvas& canvas, int index) {
+    if (index < 0) return;
+    const std::optional<Visible> visible = VisibleOf(canvas);
+    DrawObjectIn(*this, canvas, index, Objects().IsIndexSelected(index), visible ? &*visible : nullptr);
+}
+
+void cDraw::DrawPrimitive(Canvas& canvas, int type, const cVector3D& P1, const cVector3D& P2, PenMode mode,
+                          bool selected, int handleMode, int colour) {
+    const std::optional<Visible> visible = VisibleOf(canvas);
+    DrawPrimitiveIn(*this, canvas, type, P1, P2, mode, selected, handleMode, colour, visible ? &*visible : nullptr);
 }
 
 void cDraw::DrawHandle(Canvas& canvas, int x, int y, int kind) {
@@ -409,7 +554,7 @@ void cDraw::DrawObjectPreview(Canvas& canvas, int index, double dx, double dy, c
         canvas.SetPenWidth(1);
         canvas.SetPenColor(Colors::Red);
         const int x = WorldToPixelX(static_cast<float>(text->GetX() + dx));
-        const int y = WorldToPixelY(static_cast<float>(text->GetY() + dy));
+        const int y = PixelY(*this, static_cast<float>(text->GetY() + dy));
         canvas.Rectangle(x, y, x + canvas.TextWidth(value), y + canvas.TextHeight(value));
         canvas.SetPenColor(Colors::Black);
         canvas.SetBrushStyle(BrushStyle::Solid);

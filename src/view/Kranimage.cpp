@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
+#include <utility>
 
 namespace {
 constexpr int kDotsPerMeter96 = 3780;  // 96 pixels per inch
@@ -18,6 +19,7 @@ TKranView::TKranView(QWidget* parent) : QWidget(parent), canvas_(std::make_uniqu
     bitmap_.setDotsPerMeterY(kDotsPerMeter96);
     bitmap_.fill(Qt::white);
     canvas_->Attach(&bitmap_);
+    canvas_->TrackDamage(true);
 }
 
 TKranView::~TKranView() { canvas_->Detach(); }
@@ -51,10 +53,16 @@ void TKranView::Paint() {
         canvas_->LineTo(0, 0);
     }
     canvas_->SetViewportOrg(saved.x, saved.y);
-    repaint();
+    // Everything that reaches the bitmap goes through its canvas, so what the
+    // canvas drew on since the last copy is all the screen lacks: after a
+    // rubber-band step that is a few thin strips instead of the whole view.
+    const QRegion damage = canvas_->TakeDamage();
+    if (!damage.isEmpty()) repaint(damage);
 }
 
 void TKranView::paintEvent(QPaintEvent*) {
+    // The painter is clipped to the region being painted, so only that part
+    // of the bitmap is copied.
     QPainter p(this);
     p.drawImage(0, 0, bitmap_);
 }
@@ -72,8 +80,13 @@ void TKranView::resizeEvent(QResizeEvent* e) {
             QPainter p(&resized);
             p.drawImage(0, 0, bitmap_);
         }
-        bitmap_ = resized;
+        // Moved, not copied: a second reference would make the painter copy
+        // the whole bitmap when it starts on it.
+        bitmap_ = std::move(resized);
         canvas_->Attach(&bitmap_);
+        // None of the new bitmap is on the screen yet.
+        canvas_->TrackDamage(true);
+        canvas_->MarkDamaged(bitmap_.rect());
     }
     Paint();
 }

@@ -1,0 +1,152 @@
+#pragma once
+// What the drawing benchmarks share: the planner core with the start-up
+// state of the main window (crane type 0, boom 12 m at 60 degrees, 30 m span,
+// the real watermark), a view-sized bitmap with its canvas, the raster floor
+// (fill the bitmap, copy it once) and a reproducible sketch with every object
+// type spread over the visible area and beyond it.
+#include <QImage>
+#include <QPainter>
+#include <chrono>
+#include <map>
+#include <random>
+#include <string>
+
+#include "app/Cplaner.h"
+#include "app/PlanerForm.h"
+#include "app/QtResources.h"
+#include "platform/QtCanvas.h"
+#include "sketch/Cbaseobject.h"
+#include "sketch/Cobjectlist.h"
+#include "sketch/Cpolygone.h"
+#include "view/Cdraw.h"
+
+namespace bench {
+
+// The main window's side of the planner core, reduced to the values the
+// window holds right after start.
+class StartupForm : public cPlanerForm {
+public:
+    StartupForm() {
+        edits[FormEdit::MainBoomLength] = "12.00";
+        edits[FormEdit::MainBoomAngle] = "60.0";
+        edits[FormEdit::ExtensionLength] = "0.00";
+        edits[FormEdit::ExtensionAngle] = "0.0";
+        edits[FormEdit::Outrigger] = "6.0";
+    }
+    std::string EditText(FormEdit e) const override {
+        auto it = edits.find(e);
+        return it == edits.end() ? std::string() : it->second;
+    }
+    void SetEditText(FormEdit e, const std::string& t) override { edits[e] = t; }
+    void SetInfoTexts(const std::string&, const std::string&) override {}
+    int UnitMode() const override { return 0; }
+    int ViewSpan() const override { return 30; }
+    std::string Lookup(const std::string& key) const override { return key == "_ft" ? "ft" : "m"; }
+    const RasterImage* Watermark() const override { return &WatermarkImage(); }
+
+    std::map<FormEdit, std::string> edits;
+};
+
+// 96 pixels per inch, as the view's bitmap carries.
+constexpr int kDotsPerMeter96 = 3780;
+
+inline QImage ViewBitmap(int width, int height) {
+    QImage image(width, height, QImage::Format_RGB32);
+    image.setDotsPerMeterX(kDotsPerMeter96);
+    image.setDotsPerMeterY(kDotsPerMeter96);
+    image.fill(Qt::white);
+    return image;
+}
+
+// The planner core drawing into a view-sized bitmap, as RefreshView does.
+struct SceneRig {
+    StartupForm form;
+    cPlaner planer;
+    QImage bitmap;
+    QtCanvas canvas{96};
+    int width = 0;
+    int height = 0;
+
+    SceneRig(int w, int h) : bitmap(ViewBitmap(w, h)), width(w), height(h) {
+        planer.AttachForm(&form);
+        planer.SelectCraneType(0);
+        planer.Cranes->UpdateBoomGeometry();
+        canvas.Attach(&bitmap);
+        Compose();
+    }
+    ~SceneRig() { canvas.Detach(); }
+
+    void Compose() { planer.ComposeScene(canvas, 0, 0, width, height); }
+    cDraw& Draw() { return *planer.Draw; }
+    cObjectList& Objects() { return planer.Draw->Objects(); }
+};
+
+// The visible world area of the last composed scene.
+struct WorldRect {
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    double Width() const { return x1 - x0; }
+    double Height() const { return y1 - y0; }
+};
+
+inline WorldRect VisibleWorld(SceneRig& rig) {
+    cDraw& d = rig.Draw();
+    WorldRect r;
+    r.x0 = d.PixelToWorldX(0);
+    r.x1 = d.PixelToWorldX(rig.width);
+    r.y0 = d.PixelToWorldY(rig.height);
+    r.y1 = d.PixelToWorldY(0);
+    return r;
+}
+
+// The same rectangle grown by factor about its centre.
+inline WorldRect Grown(const WorldRect& r, double factor) {
+    const double cx = (r.x0 + r.x1) / 2, cy = (r.y0 + r.y1) / 2;
+    const double hw = r.Width() / 2 * factor, hh = r.Height() / 2 * factor;
+    return {cx - hw, cy - hh, cx + hw, cy + hh};
+}
+
+// Line, polygon, rectangle, ellipse, triangle, text, dimension line, arrow in
+// turn, each a few metres in size at a random place in area.
+inline void AddMixedObjects(cDraw& draw, int count, const WorldRect& area, unsigned seed = 12345) {
+    static const int kTypes[] = {ObjLine2D,   ObjPolygone, ObjRectangle,    ObjEllipse,
+                                 ObjTriangle, ObjText,     ObjDimensioning, ObjArrow2D};
+    static const char* const kWords[] = {"Mast", "Kran 2", "Zufahrt", "Baum", "Leitung 20 kV", "Halle B", "LKW", "Tor"};
+    std::mt19937 rng(seed);
+    std::uniform_real_distribution<double> px(area.x0, area.x1);
+    std::uniform_real_distribution<double> py(area.y0, area.y1);
+    std::uniform_real_distribution<double> size(-3.0, 3.0);
+    cObjectList& list = draw.Objects();
+    for (int i = 0; i < count; ++i) {
+        const int type = kTypes[i % 8];
+        const double x = px(rng), y = py(rng);
+        const cVector3D a(x, y, 0);
+        const cVector3D b(x + size(rng), y + size(rng), 0);
+        if (type == ObjText) {
+            draw.AddObject(type, a, a, kWords[(i / 8) % 8]);
+        } else if (type == ObjPolygone) {
+            draw.AddObject(type, a, a, std::string());
+            auto* polygon = static_cast<cPolygone*>(list.GetObject(list.Count() - 1));
+            for (int k = 0; k < 3; ++k) polygon->AddPoint(cVector2D(x + size(rng), y + size(rng)));
+        } else {
+            draw.AddObject(type, a, b, std::string());
+        }
+    }
+}
+
+// Fill of the view bitmap plus one copy of it: what any redraw of the whole
+// view costs at least.
+struct RasterFloor {
+    QImage bitmap;
+    QImage screen;
+    RasterFloor(int w, int h) : bitmap(ViewBitmap(w, h)), screen(ViewBitmap(w, h)) {}
+    void Run() {
+        bitmap.fill(Qt::white);
+        QPainter p(&screen);
+        p.drawImage(0, 0, bitmap);
+    }
+};
+
+using Clock = std::chrono::steady_clock;
+inline double Seconds(Clock::time_point a, Clock::time_point b) { return std::chrono::duration<double>(b - a).count(); }
+
+}  // namespace bench
