@@ -1,8 +1,10 @@
 // Program entry: the application, the main window, the message loop.
 #include <QApplication>
 #include <QEvent>
+#include <QGuiApplication>
 #include <QLocale>
 #include <QMessageBox>
+#include <cstdlib>
 #include <exception>
 
 #include "app/QtResources.h"
@@ -12,8 +14,11 @@
 
 namespace {
 // With LIFTORA_QUIT_AFTER_FIRST_PAINT=1 the program ends as soon as the
-// crane view has painted for the first time: the start-up benchmark times
-// the whole process from launch to its first frame.
+// crane view's first frame has reached the window system: the start-up
+// benchmark times the whole process from launch to its first frame. The
+// orderly teardown of the window and of Qt (some 40 ms) is no part of the
+// start, and nothing is saved before a close anyway, so the process ends
+// there and then.
 class QuitAfterFirstPaint : public QObject {
 public:
     using QObject::QObject;
@@ -22,8 +27,14 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Paint) {
             watched->removeEventFilter(this);
-            // Queued, so the paint under way still reaches the screen.
-            QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+            // Queued, so the paint under way is finished and flushed first.
+            QMetaObject::invokeMethod(
+                qApp,
+                [] {
+                    QGuiApplication::sync();
+                    std::_Exit(0);
+                },
+                Qt::QueuedConnection);
         }
         return false;
     }

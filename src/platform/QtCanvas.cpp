@@ -239,8 +239,10 @@ void QtCanvas::SetClipRect(int left, int top, int right, int bottom) {
 
 void QtCanvas::MoveTo(int x, int y) { pen_ = {x, y}; }
 
-QImage* QtCanvas::InvertibleImage(QRect& area) {
-    if (!raster_ || !Inverting()) return nullptr;
+QImage* QtCanvas::InvertibleImage(QRect& area) { return Inverting() ? DirectImage(area) : nullptr; }
+
+QImage* QtCanvas::DirectImage(QRect& area) {
+    if (!raster_) return nullptr;
     auto* image = static_cast<QImage*>(painter_->device());
     // A shared bitmap would be copied by writing into it, away from the
     // painter; the painter handles that case (and other pixel formats).
@@ -438,6 +440,17 @@ void QtCanvas::SetPixel(int x, int y, int color) {
     const long long dx = static_cast<long long>(x) + origin_.x;
     const long long dy = static_cast<long long>(y) + origin_.y;
     if (std::llabs(dx) > kCoordLimit || std::llabs(dy) > kCoordLimit) return;
+    // Grid dots come by the thousand: set them in the bitmap's memory,
+    // which is what the painter's one-pixel point amounts to.
+    QRect area;
+    if (QImage* image = DirectImage(area)) {
+        const QPoint p(static_cast<int>(dx), static_cast<int>(dy));
+        if (area.contains(p)) {
+            reinterpret_cast<quint32*>(image->bits() + p.y() * image->bytesPerLine())[p.x()] = ToQColor(color).rgb();
+            AddDamage(QRect(p, QSize(1, 1)), 0);
+        }
+        return;
+    }
     // A pixel is set, never inverted, whatever the pen mode.
     const bool inverted = raster_ && (Inverting() || !appliedModeValid_);
     if (inverted) painter_->setCompositionMode(QPainter::CompositionMode_SourceOver);
@@ -506,22 +519,33 @@ void QtCanvas::StretchDraw(int left, int top, int right, int bottom, const Raste
     const int r = ClampCoord(static_cast<long long>(right) + origin_.x);
     const int b = ClampCoord(static_cast<long long>(bottom) + origin_.y);
     if (r <= l || b <= t) return;
-    if (cachedSource_ != &image || cachedImage_.width() != image.width || cachedImage_.height() != image.height) {
+    if (image.pixels.size() < static_cast<size_t>(image.width) * image.height) return;
+    const bool sameSource = cachedSource_ == &image && cachedWidth_ == image.width && cachedHeight_ == image.height;
+    if (!sameSource) {
         cachedSource_ = &image;
-        cachedImage_ = ToQImage(image);
+        cachedWidth_ = image.width;
+        cachedHeight_ = image.height;
+        cachedImage_ = QImage();
         cachedSize_ = QSize();
     }
-    if (cachedImage_.isNull()) return;
     const QSize size(r - l, b - t);
-    const bool raster = painter_->device() && painter_->device()->devType() == QInternal::Image;
-    if (!raster) {
+    if (!raster_) {
         // Vector targets keep the full picture; the device scales it.
+        if (cachedImage_.isNull()) cachedImage_ = ToQImage(image);
         painter_->drawImage(QRect(QPoint(l, t), size), cachedImage_);
         AddDamage(QRect(QPoint(l, t), size), 1);
         return;
     }
     if (cachedSize_ != size) {
-        cachedScaled_ = cachedImage_.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        // Scaled straight from the picture's own pixels (same layout as a
+        // 32-bit RGB image), without a full-size copy first; only the scaled
+        // result is kept.
+        const QImage source(reinterpret_cast<const uchar*>(image.pixels.data()), image.width, image.height,
+                            static_cast<qsizetype>(image.width) * 4, QImage::Format_RGB32);
+        // At its own size scaled() would hand back the borrowed pixels
+        // themselves, which must not outlive this call.
+        cachedScaled_ = size == source.size() ? source.copy()
+                                              : source.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         cachedSize_ = size;
     }
     painter_->drawImage(QPoint(l, t), cachedScaled_);

@@ -124,6 +124,8 @@ private:
     // band or a handle frame. The bitmap, when that is possible, and the
     // area the painter would let through.
     QImage* InvertibleImage(QRect& area);
+    // The bitmap's pixels for writing directly, or null; area as above.
+    QImage* DirectImage(QRect& area);
     // A device rectangle inverted with the colour (not-xor).
     void InvertRect(const QRect& r, int color);
     // Notes a device rectangle drawn on, grown by margin pixels all round.
@@ -181,7 +183,9 @@ private:
     // Cache of the last stretched picture: the watermark is drawn at the same
     // size on every redraw, so it is scaled once.
     const RasterImage* cachedSource_ = nullptr;
-    QImage cachedImage_;
+    int cachedWidth_ = 0;
+    int cachedHeight_ = 0;
+    QImage cachedImage_;  // full-size copy, for vector targets only
     QSize cachedSize_;
     QImage cachedScaled_;
 };

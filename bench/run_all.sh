@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Runs every benchmark program of a build, then the start-up measurement.
+#
+#   bash bench/run_all.sh [build/bench]
+#
+# Extra Google Benchmark options can be given in BENCH_ARGS, for example
+# BENCH_ARGS="--benchmark_filter=SelectAt" or "--benchmark_format=json".
+set -euo pipefail
+
+here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+bench_dir="${1:-$here/../build/bench}"
+export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
+
+echo "machine: $(nproc) cores, $(lscpu | awk -F': +' '/Model name/ {print $2; exit}')"
+for program in "$bench_dir"/bench_*; do
+    [[ -x "$program" ]] || continue
+    echo "== $(basename "$program")"
+    # shellcheck disable=SC2086
+    "$program" ${BENCH_ARGS:-}
+done
+if [[ -x "$bench_dir/../viva-vizizav" ]] && command -v Xvfb >/dev/null; then
+    echo "== start-up"
+    bash "$here/startup.sh" "$bench_dir/../viva-vizizav"
+fi
