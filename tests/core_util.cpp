@@ -10,20 +10,9 @@
 
 #include "app/Util.h"
 #include "platform/NumberText.h"
+#include "support/SeparatorGuard.h"
 
 namespace {
-
-class SeparatorGuard {
-public:
-    explicit SeparatorGuard(char separator) : saved_(NumberText::DecimalSeparator())
-    {
-        NumberText::SetDecimalSeparator(separator);
-    }
-    ~SeparatorGuard() { NumberText::SetDecimalSeparator(saved_); }
-
-private:
-    char saved_;
-};
 
 TEST(UtilTrig, FullTurnIsNotExactlyZero)
 {
