@@ -5,6 +5,7 @@
 
 #include "crane/Ccranes.h"
 #include "crane/CranePlan.h"
+#include "geometry/Clip2d.h"
 #include "platform/Canvas.h"
 #include "view/Cdraw.h"
 
@@ -22,36 +23,7 @@ namespace {
 // visible of it lies exactly where the uncut boom would be.
 constexpr Real kBoomClip = 1 << 20;
 
-struct PixelPoint {
-    Real x = 0;
-    Real y = 0;
-};
-
-// Cuts the segment a-b to the box [lo, hi]; false when nothing of it lies
-// inside (Liang-Barsky).
-bool ClipSegment(PixelPoint& a, PixelPoint& b, const PixelPoint& lo, const PixelPoint& hi) {
-    const Real dx = b.x - a.x, dy = b.y - a.y;
-    Real t0 = 0, t1 = 1;
-    auto edge = [&](Real p, Real q) {
-        // p * t <= q must hold inside.
-        if (p == 0) return q >= 0;
-        const Real t = q / p;
-        if (p < 0) {
-            if (t > t1) return false;
-            if (t > t0) t0 = t;
-        } else {
-            if (t < t0) return false;
-            if (t < t1) t1 = t;
-        }
-        return true;
-    };
-    if (!edge(-dx, a.x - lo.x) || !edge(dx, hi.x - a.x) || !edge(-dy, a.y - lo.y) || !edge(dy, hi.y - a.y))
-        return false;
-    const PixelPoint start = a;
-    if (t1 < 1) b = {start.x + t1 * dx, start.y + t1 * dy};
-    if (t0 > 0) a = {start.x + t0 * dx, start.y + t0 * dy};
-    return true;
-}
+using PixelPoint = ClipPoint<Real>;
 
 }  // namespace
 
@@ -119,8 +91,7 @@ void cCranes::DrawBoom(cDraw& draw, Canvas& canvas, float angleOffset) {
                                          PixelPoint{column(3), row(extensionBase[1].y)},
                                          PixelPoint{column(4), row(extensionTip.y)}};
     const CPoint origin = canvas.GetViewportOrg();
-    const PixelPoint lo{-kBoomClip - origin.x, -kBoomClip - origin.y};
-    const PixelPoint hi{kBoomClip - origin.x, kBoomClip - origin.y};
+    const ClipBox<Real> box{-kBoomClip - origin.x, -kBoomClip - origin.y, kBoomClip - origin.x, kBoomClip - origin.y};
 
     // Pivot to main-boom tip in navy, the three extension segments in purple;
     // a boom that fits into the box is drawn as one polyline.
@@ -129,7 +100,7 @@ void cCranes::DrawBoom(cDraw& draw, Canvas& canvas, float angleOffset) {
     for (std::size_t i = 0; i + 1 < p.size(); ++i) {
         if (i == 1) canvas.SetPenColor(Colors::Purple);
         PixelPoint a = p[i], b = p[i + 1];
-        if (!ClipSegment(a, b, lo, hi)) {
+        if (!ClipSegment(a, b, box)) {
             penPlaced = false;
             continue;
         }

@@ -2,7 +2,9 @@
 
 #include <QFontMetrics>
 #include <QPaintDevice>
+#include <QLineF>
 #include <QPolygon>
+#include <QPolygonF>
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -13,6 +15,8 @@ namespace {
 constexpr int kCoordLimit = 1 << 22;
 
 int ClampCoord(long long v) { return static_cast<int>(std::clamp<long long>(v, -kCoordLimit, kCoordLimit)); }
+
+bool InLimit(long long v) { return v >= -kCoordLimit && v <= kCoordLimit; }
 
 QString Q(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 }  // namespace
@@ -296,45 +300,93 @@ void QtCanvas::DrawDevicePoints(const QPolygon& points) {
     ApplyPen();
 }
 
-void QtCanvas::DrawThinLine(int x0, int y0, int x1, int y1) {
+void QtCanvas::DrawThinLine(long long x0, long long y0, long long x1, long long y1) {
     if (x0 == x1 && y0 == y1) return;
+    const int width = painter_->device() ? painter_->device()->width() : 0;
+    const int height = painter_->device() ? painter_->device()->height() : 0;
     // A solid horizontal or vertical run covers exactly the pixels of the
     // Bresenham walk below; filling it as a one-pixel rectangle inverts each
     // of them once, at a fraction of the cost of plotting them one by one.
     // That is what keeps rubber bands and handle frames cheap.
     if (penStyle_ == PenStyle::Solid && (x0 == x1 || y0 == y1)) {
-        const int width = painter_->device() ? painter_->device()->width() : 0;
-        const int height = painter_->device() ? painter_->device()->height() : 0;
         // End pixel excluded: the run covers [from, to) in its direction.
-        const int xa = x0 == x1 ? x0 : (x0 < x1 ? x0 : x1 + 1);
-        const int xb = x0 == x1 ? x0 : (x0 < x1 ? x1 - 1 : x0);
-        const int ya = y0 == y1 ? y0 : (y0 < y1 ? y0 : y1 + 1);
-        const int yb = y0 == y1 ? y0 : (y0 < y1 ? y1 - 1 : y0);
-        const QRect run = QRect(QPoint(xa, ya), QPoint(xb, yb)).intersected(QRect(0, 0, width, height));
-        if (!run.isEmpty()) {
-            InvertRect(run, penColor_);
-            AddDamage(run, 0);
-        }
+        const long long xa = x0 == x1 ? x0 : (x0 < x1 ? x0 : x1 + 1);
+        const long long xb = x0 == x1 ? x0 : (x0 < x1 ? x1 - 1 : x0);
+        const long long ya = y0 == y1 ? y0 : (y0 < y1 ? y0 : y1 + 1);
+        const long long yb = y0 == y1 ? y0 : (y0 < y1 ? y1 - 1 : y0);
+        const long long l = std::max<long long>(xa, 0), r = std::min<long long>(xb, width - 1);
+        const long long t = std::max<long long>(ya, 0), b = std::min<long long>(yb, height - 1);
+        if (l > r || t > b) return;
+        const QRect run(QPoint(static_cast<int>(l), static_cast<int>(t)), QPoint(static_cast<int>(r), static_cast<int>(b)));
+        InvertRect(run, penColor_);
+        AddDamage(run, 0);
         return;
     }
-    // Bresenham without the end pixel.
-    const long long dx = std::llabs(static_cast<long long>(x1) - x0);
-    const long long dy = -std::llabs(static_cast<long long>(y1) - y0);
+    // Bresenham without the end pixel, walked only over the steps whose pixel
+    // can be on the device. The walk's state at any step has a closed form,
+    // so a line reaching millions of pixels off the bitmap costs no more
+    // than its visible part, and its pixels are exactly those of the walk
+    // from the true start.
+    const long long dx = x1 > x0 ? x1 - x0 : x0 - x1;
+    const long long ady = y1 > y0 ? y1 - y0 : y0 - y1;
     const int sx = x0 < x1 ? 1 : -1;
     const int sy = y0 < y1 ? 1 : -1;
-    long long err = dx + dy;
+    const bool xMajor = dx >= ady;
+    const long long major = xMajor ? dx : ady;
+    const long long minor = xMajor ? ady : dx;
+    const long long steps = major;  // the pixels at steps 0 .. steps-1 are drawn
+
+    // Steps whose pixel may fall inside the bitmap (with a pixel to spare):
+    // along the major axis exactly, along the minor one from the ideal line.
+    double kLo = 0, kHi = static_cast<double>(steps - 1);
+    auto limit = [&](double start, int dir, double perStep, double lo, double hi) {
+        // start + dir * perStep * k within [lo, hi]
+        const double v = dir * perStep;
+        if (v == 0) {
+            if (start < lo || start > hi) kHi = -1;
+            return;
+        }
+        double a = (lo - start) / v, b = (hi - start) / v;
+        if (a > b) std::swap(a, b);
+        kLo = std::max(kLo, a);
+        kHi = std::min(kHi, b);
+    };
+    const double ratio = major == 0 ? 0 : static_cast<double>(minor) / static_cast<double>(major);
+    if (xMajor) {
+        limit(static_cast<double>(x0), sx, 1, -2, width + 1);
+        limit(static_cast<double>(y0), sy, ratio, -3, height + 2);
+    } else {
+        limit(static_cast<double>(y0), sy, 1, -2, height + 1);
+        limit(static_cast<double>(x0), sx, ratio, -3, width + 2);
+    }
+    if (!(kLo <= kHi)) return;
+    const long long first = std::max<long long>(0, static_cast<long long>(std::floor(kLo)));
+    const long long last = std::min<long long>(steps - 1, static_cast<long long>(std::ceil(kHi)));
+    if (first > last) return;
+
+    // After k steps the minor axis has moved floor((2 minor k + major) /
+    // (2 major)) times; the error term follows from the two counts.
+    const __int128 m = (static_cast<__int128>(2) * minor * first + major) / (static_cast<__int128>(2) * major);
+    const long long moved = static_cast<long long>(m);
+    long long x = xMajor ? x0 + sx * first : x0 + sx * moved;
+    long long y = xMajor ? y0 + sy * moved : y0 + sy * first;
+    const long long ddy = -ady;
+    const __int128 wideErr = xMajor ? static_cast<__int128>(dx) + ddy - static_cast<__int128>(first) * ady +
+                                          static_cast<__int128>(moved) * dx
+                                    : static_cast<__int128>(dx) + ddy + static_cast<__int128>(first) * dx -
+                                          static_cast<__int128>(moved) * ady;
+    long long err = static_cast<long long>(wideErr);  // within a few times the line's extent
+
     QPolygon pts;
-    pts.reserve(static_cast<int>(std::min<long long>(std::max(dx, -dy), 1 << 16)));
-    long long x = x0, y = y0;
-    const QRect bounds = painter_->device() ? QRect(-1, -1, painter_->device()->width() + 2, painter_->device()->height() + 2)
-                                            : QRect();
-    int dotPhase = 0;
-    while (!(x == x1 && y == y1)) {
-        const bool on = penStyle_ != PenStyle::Dot || (dotPhase++ & 1) == 0;
-        if (on && bounds.contains(static_cast<int>(x), static_cast<int>(y))) pts.append(QPoint(static_cast<int>(x), static_cast<int>(y)));
+    pts.reserve(static_cast<int>(std::min<long long>(last - first + 1, 1 << 16)));
+    const QRect bounds(-1, -1, width + 2, height + 2);
+    for (long long k = first; k <= last; ++k) {
+        const bool on = penStyle_ != PenStyle::Dot || (k & 1) == 0;
+        if (on && bounds.contains(static_cast<int>(x), static_cast<int>(y)))
+            pts.append(QPoint(static_cast<int>(x), static_cast<int>(y)));
         const long long e2 = 2 * err;
-        if (e2 >= dy) {
-            err += dy;
+        if (e2 >= ddy) {
+            err += ddy;
             x += sx;
         }
         if (e2 <= dx) {
@@ -348,15 +400,26 @@ void QtCanvas::DrawThinLine(int x0, int y0, int x1, int y1) {
 
 void QtCanvas::LineTo(int x, int y) {
     if (painter_ && penStyle_ != PenStyle::Clear) {
-        const int x0 = ClampCoord(static_cast<long long>(pen_.x) + origin_.x);
-        const int y0 = ClampCoord(static_cast<long long>(pen_.y) + origin_.y);
-        const int x1 = ClampCoord(static_cast<long long>(x) + origin_.x);
-        const int y1 = ClampCoord(static_cast<long long>(y) + origin_.y);
+        const long long x0 = static_cast<long long>(pen_.x) + origin_.x;
+        const long long y0 = static_cast<long long>(pen_.y) + origin_.y;
+        const long long x1 = static_cast<long long>(x) + origin_.x;
+        const long long y1 = static_cast<long long>(y) + origin_.y;
         if (penWidth_ <= 1 && Inverting()) {
             DrawThinLine(x0, y0, x1, y1);
         } else if (x0 != x1 || y0 != y1) {
-            painter_->drawLine(x0, y0, x1, y1);
-            AddDamage(QRect(QPoint(std::min(x0, x1), std::min(y0, y1)), QPoint(std::max(x0, x1), std::max(y0, y1))),
+            if (InLimit(x0) && InLimit(y0) && InLimit(x1) && InLimit(y1)) {
+                painter_->drawLine(static_cast<int>(x0), static_cast<int>(y0), static_cast<int>(x1), static_cast<int>(y1));
+            } else {
+                PointD a{static_cast<double>(x0), static_cast<double>(y0)};
+                PointD b{static_cast<double>(x1), static_cast<double>(y1)};
+                if (!ClipSegment(a, b, LimitBox())) {
+                    pen_ = {x, y};
+                    return;
+                }
+                painter_->drawLine(QLineF(a.x, a.y, b.x, b.y));
+            }
+            AddDamage(QRect(QPoint(ClampCoord(std::min(x0, x1)), ClampCoord(std::min(y0, y1))),
+                            QPoint(ClampCoord(std::max(x0, x1)), ClampCoord(std::max(y0, y1)))),
                       penWidth_ + 1);
         }
     }
@@ -373,12 +436,46 @@ void QtCanvas::Polyline(const std::vector<CPoint>& points) {
 
 void QtCanvas::Polygon(const std::vector<CPoint>& points) {
     if (!painter_ || points.size() < 2) return;
-    QPolygon poly;
-    poly.reserve(static_cast<int>(points.size()));
-    for (const auto& p : points)
-        poly.append(QPoint(ClampCoord(static_cast<long long>(p.x) + origin_.x), ClampCoord(static_cast<long long>(p.y) + origin_.y)));
+    bool inLimit = true;
+    std::vector<PointD> wide;
+    wide.reserve(points.size());
+    for (const auto& p : points) {
+        const long long x = static_cast<long long>(p.x) + origin_.x;
+        const long long y = static_cast<long long>(p.y) + origin_.y;
+        inLimit = inLimit && InLimit(x) && InLimit(y);
+        wide.push_back({static_cast<double>(x), static_cast<double>(y)});
+    }
+    if (inLimit) {
+        QPolygon poly;
+        poly.reserve(static_cast<int>(wide.size()));
+        for (const auto& p : wide) poly.append(QPoint(static_cast<int>(p.x), static_cast<int>(p.y)));
+        painter_->drawPolygon(poly);
+        AddDamage(poly.boundingRect(), 2 * penWidth_ + 2);
+        return;
+    }
+    DrawWidePolygon(ClipPolygon(wide, NearBox()));
+}
+
+void QtCanvas::DrawWidePolygon(const std::vector<PointD>& polygon) {
+    if (polygon.size() < 2) return;
+    QPolygonF poly;
+    poly.reserve(static_cast<int>(polygon.size()));
+    for (const auto& p : polygon) poly.append(QPointF(p.x, p.y));
     painter_->drawPolygon(poly);
-    AddDamage(poly.boundingRect(), 2 * penWidth_ + 2);
+    AddDamage(poly.boundingRect().toAlignedRect(), 2 * penWidth_ + 2);
+}
+
+BoxD QtCanvas::LimitBox() {
+    return {-static_cast<double>(kCoordLimit), -static_cast<double>(kCoordLimit), static_cast<double>(kCoordLimit),
+            static_cast<double>(kCoordLimit)};
+}
+
+BoxD QtCanvas::NearBox() const {
+    // Far enough out that a wide pen on the box's edges leaves no mark.
+    const double margin = 2.0 * penWidth_ + 16.0;
+    const double w = painter_ && painter_->device() ? painter_->device()->width() : 0;
+    const double h = painter_ && painter_->device() ? painter_->device()->height() : 0;
+    return {-margin, -margin, w + margin, h + margin};
 }
 
 void QtCanvas::Rectangle(int left, int top, int right, int bottom) {
@@ -415,13 +512,26 @@ void QtCanvas::Rectangle(int left, int top, int right, int bottom) {
 
 void QtCanvas::Ellipse(int left, int top, int right, int bottom) {
     if (!painter_) return;
-    const int l = ClampCoord(static_cast<long long>(std::min(left, right)) + origin_.x);
-    const int r = ClampCoord(static_cast<long long>(std::max(left, right)) + origin_.x);
-    const int t = ClampCoord(static_cast<long long>(std::min(top, bottom)) + origin_.y);
-    const int b = ClampCoord(static_cast<long long>(std::max(top, bottom)) + origin_.y);
+    const long long l = static_cast<long long>(std::min(left, right)) + origin_.x;
+    const long long r = static_cast<long long>(std::max(left, right)) + origin_.x;
+    const long long t = static_cast<long long>(std::min(top, bottom)) + origin_.y;
+    const long long b = static_cast<long long>(std::max(top, bottom)) + origin_.y;
     if (r - l < 1 || b - t < 1) return;
-    painter_->drawEllipse(QRect(l, t, std::max(0, r - l - 1), std::max(0, b - t - 1)));
-    AddDamage(QRect(l, t, r - l, b - t), penWidth_ + 1);
+    if (InLimit(l) && InLimit(r) && InLimit(t) && InLimit(b)) {
+        const QRect box(static_cast<int>(l), static_cast<int>(t), static_cast<int>(r - l), static_cast<int>(b - t));
+        painter_->drawEllipse(QRect(box.left(), box.top(), std::max(0, box.width() - 1), std::max(0, box.height() - 1)));
+        AddDamage(box, penWidth_ + 1);
+        return;
+    }
+    // Too large for the rasteriser: the outline as a polygon, fine where it
+    // crosses the bitmap and coarse elsewhere, then cut to the bitmap's
+    // surroundings. The box is the one drawEllipse would be given above.
+    const double cx = (static_cast<double>(l) + static_cast<double>(r) - 1) / 2;
+    const double cy = (static_cast<double>(t) + static_cast<double>(b) - 1) / 2;
+    const double rx = (static_cast<double>(r) - static_cast<double>(l) - 1) / 2;
+    const double ry = (static_cast<double>(b) - static_cast<double>(t) - 1) / 2;
+    const BoxD near = NearBox();
+    DrawWidePolygon(ClipPolygon(EllipseOutline(cx, cy, rx, ry, near, 0.25), near));
 }
 
 void QtCanvas::FillRect(int left, int top, int right, int bottom) {

@@ -20,6 +20,7 @@
 #include <string>
 #include <unordered_map>
 
+#include "geometry/Clip2d.h"
 #include "platform/Canvas.h"
 #include "platform/VisibleArea.h"
 
@@ -114,7 +115,14 @@ private:
     // One-pixel lines are drawn pixel by pixel in the inverting mode, so that
     // the joints of a polyline are inverted once and the end pixel is left
     // out, as the erase-by-redraw of rubber bands needs.
-    void DrawThinLine(int x0, int y0, int x1, int y1);
+    // Coordinates are device pixels and may lie far off the bitmap.
+    void DrawThinLine(long long x0, long long y0, long long x1, long long y1);
+    // A polygon in device pixels, already cut to NearBox.
+    void DrawWidePolygon(const std::vector<PointD>& polygon);
+    // The box beyond which the rasteriser is not given coordinates, and the
+    // bitmap with a margin that hides anything drawn along its edges.
+    static BoxD LimitBox();
+    BoxD NearBox() const;
     bool Inverting() const { return penMode_ == PenMode::NotXor; }
     // Draws device pixels with a plain one-pixel pen of the current colour.
     void DrawDevicePoints(const QPolygon& points);

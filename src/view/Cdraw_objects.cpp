@@ -15,6 +15,7 @@
 #include "sketch/Cpolygone.h"
 #include "sketch/Ctext.h"
 #include "view/PixelSnap.h"
+#include "view/WideFigures.h"
 
 namespace {
 
@@ -36,17 +37,8 @@ constexpr int SketchFontSize = 8;
 // a head: they would collapse into a blot.
 constexpr double MinimumArrowLength = 0.05;
 
-// Truncation toward zero that stays defined for values outside the int range
-// (an object far outside the view at a large zoom).
-int Trunc(double v) {
-    if (!std::isfinite(v)) return 0;
-    if (v >= 2147483647.0) return 2147483647;
-    if (v <= -2147483648.0) return -2147483647 - 1;
-    return static_cast<int>(v);
-}
-
-// Integer middle, truncating toward zero, without overflowing on the sum.
-int Mid(int a, int b) { return static_cast<int>((static_cast<long long>(a) + b) / 2); }
+// Integer middle of two whole pixel coordinates, truncating toward zero.
+double Mid(double a, double b) { return WideFigures::Trunc((a + b) / 2); }
 
 // Coordinates are snapped to hundredths of a unit through their "0.00" text,
 // so a shape drawn from typed values and one stretched with the mouse to the
@@ -54,11 +46,25 @@ int Mid(int a, int b) { return static_cast<int>((static_cast<long long>(a) + b) 
 // without writing the text in all but a few doubtful cases.
 float RoundThroughText(double v) { return PixelSnap::ToHundredths(v); }
 
+// WorldToPixelX without the int range's limit.
+double WideX(const cDraw& draw, float x) {
+    const double v = static_cast<double>(x) * draw.Scale;
+    return WideFigures::FitsInt(v) ? draw.WorldToPixelX(x) : WideFigures::Trunc(v);
+}
+
 // WorldToPixelY, whose negation goes through the number's text, without
 // that text wherever the binary result is certain.
 int PixelY(const cDraw& draw, float y) {
     int pixel = 0;
     return PixelSnap::NegatedScaled(y, draw.Scale, pixel) ? pixel : draw.WorldToPixelY(y);
+}
+
+// PixelY without the int range's limit.
+double WideY(const cDraw& draw, float y) {
+    int pixel = 0;
+    if (PixelSnap::NegatedScaled(y, draw.Scale, pixel)) return pixel;
+    const double v = NegateViaText(y) * draw.Scale;
+    return WideFigures::FitsInt(v) ? draw.WorldToPixelY(y) : WideFigures::Trunc(v);
 }
 
 // --- culling ---
@@ -288,36 +294,43 @@ void DrawPrimitiveIn(cDraw& draw, Canvas& canvas, int type, const cVector3D& P1,
         }
     }
 
-    const int x1 = draw.WorldToPixelX(RoundThroughText(P1.x));
-    const int y1 = PixelY(draw, RoundThroughText(P1.y));
-    const int x2 = draw.WorldToPixelX(RoundThroughText(P2.x));
-    const int y2 = PixelY(draw, RoundThroughText(P2.y));
+    // Pixel corners without the int range's limit; where they fit they are
+    // exactly what WorldToPixelX and PixelY give.
+    const double x1 = WideX(draw, RoundThroughText(P1.x));
+    const double y1 = WideY(draw, RoundThroughText(P1.y));
+    const double x2 = WideX(draw, RoundThroughText(P2.x));
+    const double y2 = WideY(draw, RoundThroughText(P2.y));
+    const BoxD cut =
+        WideFigures::CutBox(visible ? std::optional<BoxD>(BoxD{visible->left, visible->top, visible->right,
+                                                                visible->bottom})
+                                    : std::nullopt);
+    WideFigures::Pen pen(canvas, cut);
 
     switch (type) {
     case ObjLine2D:
     case ObjPolygone:
-        canvas.MoveTo(x1, y1);
-        canvas.LineTo(x2, y2);
+        pen.MoveTo({x1, y1});
+        pen.LineTo({x2, y2});
         break;
     case ObjRectangle:
-        canvas.Rectangle(x1, y1, x2, y2);
+        WideFigures::Rectangle(canvas, cut, x1, y1, x2, y2);
         break;
     case ObjEllipse:
-        canvas.Ellipse(x1, y1, x2, y2);
+        WideFigures::Ellipse(canvas, cut, x1, y1, x2, y2);
         break;
     case ObjTriangle:
-        canvas.MoveTo(x1, y1);
-        canvas.LineTo(x2, y1);
-        canvas.LineTo(Mid(x1, x2), y2);
-        canvas.LineTo(x1, y1);
+        pen.MoveTo({x1, y1});
+        pen.LineTo({x2, y1});
+        pen.LineTo({Mid(x1, x2), y2});
+        pen.LineTo({x1, y1});
         break;
     case ObjDimensioning:
     case ObjArrow2D: {
         // Only the two end points can be dragged on these, whatever was asked.
         handleMode = HandlesEnds;
         if (type == ObjArrow2D) {
-            canvas.MoveTo(x1, y1);
-            canvas.LineTo(x2, y2);
+            pen.MoveTo({x1, y1});
+            pen.LineTo({x2, y2});
         }
 
         // Length from the unrounded points, so the label shows what was entered.
@@ -337,12 +350,10 @@ void DrawPrimitiveIn(cDraw& draw, Canvas& canvas, int type, const cVector3D& P1,
         // The figure is laid out along the positive x axis from (x1, y1) in
         // whole pixels, then turned about (x1, y1); screen y points down, so a
         // positive angle turns counter-clockwise on screen.
-        auto at = [&](double x, double y) -> CPoint {
-            const int px = Trunc(x);
-            const int py = Trunc(y);
-            const double dx = static_cast<double>(px) - x1;
-            const double dy = static_cast<double>(py) - y1;
-            return CPoint{Trunc(x1 + ca * dx + sa * dy), Trunc(y1 - sa * dx + ca * dy)};
+        auto at = [&](double x, double y) -> PointD {
+            const double dx = WideFigures::Trunc(x) - x1;
+            const double dy = WideFigures::Trunc(y) - y1;
+            return {WideFigures::Trunc(x1 + ca * dx + sa * dy), WideFigures::Trunc(y1 - sa * dx + ca * dy)};
         };
         const double X1 = x1;
         const double Y1 = y1;
@@ -350,13 +361,13 @@ void DrawPrimitiveIn(cDraw& draw, Canvas& canvas, int type, const cVector3D& P1,
         const double head = H;
 
         if (type == ObjArrow2D) {
-            const CPoint q1 = at(X1 + len, Y1);
-            const CPoint q2 = at(X1 + len - head, Y1 + head * 0.25);
-            const CPoint q3 = at(X1 + len - head, Y1 - head * 0.25);
+            const PointD q1 = at(X1 + len, Y1);
+            const PointD q2 = at(X1 + len - head, Y1 + head * 0.25);
+            const PointD q3 = at(X1 + len - head, Y1 - head * 0.25);
             canvas.SetBrushStyle(BrushStyle::Solid);
             canvas.SetBrushColor(Colors::Black);
             canvas.SetPenStyle(PenStyle::Clear);
-            canvas.Polygon({q2, q1, q3});
+            WideFigures::Polygon(canvas, cut, {q2, q1, q3});
             canvas.SetPenStyle(PenStyle::Solid);
             break;
         }
@@ -364,44 +375,53 @@ void DrawPrimitiveIn(cDraw& draw, Canvas& canvas, int type, const cVector3D& P1,
         const std::string label = NumberText::FormatFloat("0.00", L);
         const int w = canvas.TextWidth(label);
         const int h = canvas.TextHeight(label);
-        const CPoint p0 = at(X1 + len * 0.5 - w / 2, Y1 - h);
-        const CPoint p1 = at(X1, Y1);
-        const CPoint p2 = at(X1 + len, Y1);
-        const CPoint p3 = at(X1, Y1 + head);
-        const CPoint p4 = at(X1, Y1 - head);
-        const CPoint p5 = at(X1 + len, Y1 + head);
-        const CPoint p6 = at(X1 + len, Y1 - head);
-        const CPoint p7 = at(X1 + head, Y1 + head * 0.25);
-        const CPoint p8 = at(X1 + head, Y1 - head * 0.25);
-        const CPoint p9 = at(X1 + len - head, Y1 + head * 0.25);
-        const CPoint p10 = at(X1 + len - head, Y1 - head * 0.25);
-        const CPoint p11 = at(X1 + head, Y1);
-        const CPoint p12 = at(X1 + len - head, Y1);
-        const CPoint p13 = at(X1 + len * 0.5 + w / 2, Y1 + h);
+        const PointD p0 = at(X1 + len * 0.5 - w / 2, Y1 - h);
+        const PointD p1 = at(X1, Y1);
+        const PointD p2 = at(X1 + len, Y1);
+        const PointD p3 = at(X1, Y1 + head);
+        const PointD p4 = at(X1, Y1 - head);
+        const PointD p5 = at(X1 + len, Y1 + head);
+        const PointD p6 = at(X1 + len, Y1 - head);
+        const PointD p7 = at(X1 + head, Y1 + head * 0.25);
+        const PointD p8 = at(X1 + head, Y1 - head * 0.25);
+        const PointD p9 = at(X1 + len - head, Y1 + head * 0.25);
+        const PointD p10 = at(X1 + len - head, Y1 - head * 0.25);
+        const PointD p11 = at(X1 + head, Y1);
+        const PointD p12 = at(X1 + len - head, Y1);
+        const PointD p13 = at(X1 + len * 0.5 + w / 2, Y1 + h);
 
-        canvas.MoveTo(p11.x, p11.y);
-        canvas.LineTo(p12.x, p12.y);
-        canvas.MoveTo(p3.x, p3.y);
-        canvas.LineTo(p4.x, p4.y);
-        canvas.MoveTo(p5.x, p5.y);
-        canvas.LineTo(p6.x, p6.y);
+        pen.MoveTo(p11);
+        pen.LineTo(p12);
+        pen.MoveTo(p3);
+        pen.LineTo(p4);
+        pen.MoveTo(p5);
+        pen.LineTo(p6);
 
         // The label would flicker and smear under the inverting pen of a
         // rubber band or drag; it comes back with the next full redraw.
         if (!draw.ShapeInProgress && !draw.DragInProgress) {
             // Beyond these angles the label goes below the line, turned by a
-            // half turn, so that it never reads upside down.
-            if (a <= 135 || a >= 315)
-                canvas.TextOutRotated(p0.x, p0.y, label, a);
-            else
-                canvas.TextOutRotated(p13.x, p13.y, label, a - 180);
+            // half turn, so that it never reads upside down. A label whose
+            // corner lies beyond the cut box by more than its own size
+            // cannot reach the view.
+            const bool upright = a <= 135 || a >= 315;
+            const PointD corner = upright ? p0 : p13;
+            const double reach = static_cast<double>(w) + h;
+            const BoxD labelBox{cut.left - reach, cut.top - reach, cut.right + reach, cut.bottom + reach};
+            if (WideFigures::FitsInt(corner) && labelBox.Contains(corner)) {
+                const int cx = static_cast<int>(corner.x), cy = static_cast<int>(corner.y);
+                if (upright)
+                    canvas.TextOutRotated(cx, cy, label, a);
+                else
+                    canvas.TextOutRotated(cx, cy, label, a - 180);
+            }
         }
 
         canvas.SetBrushStyle(BrushStyle::Solid);
         canvas.SetBrushColor(Colors::Black);
         canvas.SetPenStyle(PenStyle::Clear);
-        canvas.Polygon({p7, p1, p8});
-        canvas.Polygon({p9, p2, p10});
+        WideFigures::Polygon(canvas, cut, {p7, p1, p8});
+        WideFigures::Polygon(canvas, cut, {p9, p2, p10});
         canvas.SetPenStyle(PenStyle::Solid);
         break;
     }
@@ -410,30 +430,35 @@ void DrawPrimitiveIn(cDraw& draw, Canvas& canvas, int type, const cVector3D& P1,
     }
 
     if (selected) {
+        // A handle whose centre lies beyond the int range is far out of view.
+        auto handle = [&](double x, double y, int kind) {
+            if (WideFigures::FitsInt(x) && WideFigures::FitsInt(y))
+                draw.DrawHandle(canvas, static_cast<int>(x), static_cast<int>(y), kind);
+        };
         switch (handleMode) {
         case HandlesBox: {
-            const int m = Mid(x1, x2);
-            const int n = Mid(y1, y2);
-            draw.DrawHandle(canvas, x1, y1, HandleSquare);
-            draw.DrawHandle(canvas, x2, y2, HandleSquare);
-            draw.DrawHandle(canvas, x1, y2, HandleSquare);
-            draw.DrawHandle(canvas, x2, y1, HandleSquare);
-            draw.DrawHandle(canvas, m, y1, HandleSquare);
-            draw.DrawHandle(canvas, m, y2, HandleSquare);
-            draw.DrawHandle(canvas, x1, n, HandleSquare);
-            draw.DrawHandle(canvas, x2, n, HandleSquare);
-            draw.DrawHandle(canvas, m, n, HandleStar);
+            const double m = Mid(x1, x2);
+            const double n = Mid(y1, y2);
+            handle(x1, y1, HandleSquare);
+            handle(x2, y2, HandleSquare);
+            handle(x1, y2, HandleSquare);
+            handle(x2, y1, HandleSquare);
+            handle(m, y1, HandleSquare);
+            handle(m, y2, HandleSquare);
+            handle(x1, n, HandleSquare);
+            handle(x2, n, HandleSquare);
+            handle(m, n, HandleStar);
             break;
         }
         case HandlesP1:
-            draw.DrawHandle(canvas, x1, y1, HandleSquare);
+            handle(x1, y1, HandleSquare);
             break;
         case HandlesP2:
-            draw.DrawHandle(canvas, x2, y2, HandleSquare);
+            handle(x2, y2, HandleSquare);
             break;
         case HandlesEnds:
-            draw.DrawHandle(canvas, x1, y1, HandleSquare);
-            draw.DrawHandle(canvas, x2, y2, HandleSquare);
+            handle(x1, y1, HandleSquare);
+            handle(x2, y2, HandleSquare);
             break;
         case HandlesNone:
         default:
