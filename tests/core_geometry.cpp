@@ -1,11 +1,13 @@
 // Guards the proximity tests that picking rests on: a wrong clamp, a wrong
 // border rule or a wrong handle order would make clicks catch the wrong
 // object or the wrong handle; and the picture fitting that must keep a
-// picture's proportions.
+// picture's proportions; and the outline of huge ellipses, which must be
+// exact where it can be seen and small everywhere.
 #include <gtest/gtest.h>
 
 #include <cmath>
 
+#include "geometry/Clip2d.h"
 #include "geometry/Cmath2d.h"
 #include "platform/RasterImage.h"
 #include "platform/RecordingCanvas.h"
@@ -205,6 +207,40 @@ TEST(DrawImageFitted, NoPictureDrawsNothing) {
     const RasterImage picture = Picture(10, 10);
     DrawImageFitted(canvas, 5, 0, 5, 100, &picture);  // no width
     EXPECT_TRUE(canvas.calls.empty());
+}
+
+// An ellipse billions of pixels across, crossing a small box: every edge
+// that enters the box stays within the tolerance of the true curve, and the
+// whole outline has few points (a plain subdivision would need millions).
+TEST(EllipseOutline, ExactInsideTheBoxAndSmallOverall) {
+    const BoxD box{0, 0, 400, 300};
+    struct Case {
+        double cx, cy, rx, ry;
+    };
+    const Case cases[] = {
+        {200, 150 + 5e9, 5e9, 5e9},            // top of a huge circle through the middle
+        {3e9 + 200, 150 + 4e9, 5e9, 5e9},      // the same at a slant
+        {200, 150, 1e12, 40},                  // a long flat ellipse
+        {200, 150, 120, 80},                   // small and wholly inside
+    };
+    for (const Case& c : cases) {
+        const std::vector<PointD> outline = EllipseOutline(c.cx, c.cy, c.rx, c.ry, box, 0.25);
+        EXPECT_LT(outline.size(), 1000u) << c.rx;
+        ASSERT_GE(outline.size(), 4u);
+        for (size_t i = 0; i < outline.size(); ++i) {
+            const PointD a = outline[i], b = outline[(i + 1) % outline.size()];
+            // Points along the edge that fall inside the box lie on the curve.
+            for (double t = 0; t <= 1.0; t += 1.0 / 64) {
+                const PointD p{a.x + t * (b.x - a.x), a.y + t * (b.y - a.y)};
+                if (!box.Contains(p)) continue;
+                // Distance to the ellipse, to first order.
+                const double u = (p.x - c.cx) / c.rx, v = (p.y - c.cy) / c.ry;
+                const double f = u * u + v * v - 1;
+                const double g = 2 * std::hypot(u / c.rx, v / c.ry);
+                EXPECT_LE(std::fabs(f) / g, 0.3) << "edge " << i << " of rx " << c.rx;
+            }
+        }
+    }
 }
 
 }  // namespace
