@@ -74,6 +74,7 @@ void QtCanvas::ForgetApplied() {
     // Metrics depend on the device as well as on the font.
     measureMetrics_.reset();
     paintMetrics_.reset();
+    paintFontKey_.clear();
     widths_.clear();
 }
 
@@ -81,6 +82,7 @@ void QtCanvas::FontChanged() {
     font_.reset();
     measureMetrics_.reset();
     paintMetrics_.reset();
+    paintFontKey_.clear();
     widths_.clear();
     ApplyFont();
 }
@@ -501,6 +503,19 @@ void QtCanvas::Rectangle(int left, int top, int right, int bottom) {
     } else {
         if (brushStyle_ == BrushStyle::Solid && r - l > 2 && b - t > 2)
             painter_->fillRect(QRect(l + 1, t + 1, r - l - 2, b - t - 2), ToQColor(brushColor_));
+        if (raster_ && penStyle_ == PenStyle::Solid) {
+            // The four sides as one-pixel fills: the same pixels as the
+            // painter's outline, for a fraction of its cost, which matters
+            // in a sketch of thousands of rectangles.
+            const QColor pen = ToQColor(penColor_);
+            painter_->fillRect(QRect(l, t, r - l, 1), pen);
+            if (b - t > 1) painter_->fillRect(QRect(l, b - 1, r - l, 1), pen);
+            if (b - t > 2) {
+                painter_->fillRect(QRect(l, t + 1, 1, b - t - 2), pen);
+                if (r - l > 1) painter_->fillRect(QRect(r - 1, t + 1, 1, b - t - 2), pen);
+            }
+            return;
+        }
         if (brushStyle_ != BrushStyle::Clear) {
             painter_->setBrush(Qt::NoBrush);
             appliedBrush_.valid = false;
@@ -543,6 +558,10 @@ void QtCanvas::FillRect(int left, int top, int right, int bottom) {
     if (r <= l || b <= t) return;
     painter_->fillRect(QRect(l, t, r - l, b - t), ToQColor(brushColor_));
     AddDamage(QRect(l, t, r - l, b - t), 0);
+    // A scene starts by clearing the whole bitmap; turned texts not drawn
+    // in the last one may make room for new ones.
+    if (raster_ && QRect(l, t, r - l, b - t).contains(QRect(0, 0, painter_->device()->width(), painter_->device()->height())))
+        turnedTexts_.NextFrame();
 }
 
 void QtCanvas::SetPixel(int x, int y, int color) {
@@ -601,6 +620,8 @@ void QtCanvas::TextOutRotated(int x, int y, const std::string& text, double angl
     // Upright text needs only a whole-pixel shift, which is undone exactly;
     // turned text keeps the painter's full state around the turn.
     const bool turned = tenths != 0;
+    if (turned && brushStyle_ != BrushStyle::Solid && !Inverting() && DrawTurnedFromCache(dx, dy, text, static_cast<int>(tenths)))
+        return;
     if (turned) painter_->save();
     painter_->translate(static_cast<double>(dx), static_cast<double>(dy));
     if (turned) painter_->rotate(-tenths / 10.0);
@@ -620,6 +641,44 @@ void QtCanvas::TextOutRotated(int x, int y, const std::string& text, double angl
         appliedPen_.valid = false;
         ApplyPen();
     }
+}
+
+bool QtCanvas::DrawTurnedFromCache(long long x, long long y, const std::string& text, int tenths) {
+    QRect area;
+    QImage* image = DirectImage(area);
+    if (image == nullptr) return false;
+    if (paintFontKey_.empty()) paintFontKey_ = painter_->font().key().toStdString();
+    const TurnedTextCache::Picture mask = turnedTexts_.Get(text, painter_->font(), paintFontKey_, tenths);
+    if (mask.image == nullptr) return false;
+    const QRect placed(static_cast<int>(x) + mask.offset.x(), static_cast<int>(y) + mask.offset.y(),
+                       mask.image->width(), mask.image->height());
+    const QRect target = placed.intersected(area);
+    if (target.isEmpty()) return true;
+    // The painter's own blend for grey-scale glyph coverage.
+    const QRgb colour = ToQColor(fontColor_).rgb();
+    const int cr = qRed(colour), cg = qGreen(colour), cb = qBlue(colour);
+    uchar* const bits = image->bits();
+    const qsizetype stride = image->bytesPerLine();
+    for (int row = target.top(); row <= target.bottom(); ++row) {
+        const uchar* cover = mask.image->constScanLine(row - placed.top()) + (target.left() - placed.left());
+        auto* line = reinterpret_cast<QRgb*>(bits + row * stride);
+        for (int col = target.left(); col <= target.right(); ++col, ++cover) {
+            const int a = *cover;
+            if (a == 0) continue;
+            QRgb& d = line[col];
+            if (a == 255) {
+                d = colour | 0xff000000u;
+                continue;
+            }
+            const int b = 255 - a;
+            const int r = (cr * a + qRed(d) * b + 127) / 255;
+            const int g = (cg * a + qGreen(d) * b + 127) / 255;
+            const int bl = (cb * a + qBlue(d) * b + 127) / 255;
+            d = qRgb(r, g, bl);
+        }
+    }
+    AddDamage(target, 0);
+    return true;
 }
 
 void QtCanvas::StretchDraw(int left, int top, int right, int bottom, const RasterImage& image) {

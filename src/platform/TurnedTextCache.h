@@ -1,0 +1,56 @@
+#pragma once
+// Turned texts (dimension labels, which follow their line at any angle) as
+// ready-made pictures.
+//
+// The rasteriser keeps glyphs for upright text, but a turned text has its
+// outlines loaded, hinted and filled again on every draw, about ten times
+// the cost of an upright one. A sketch is redrawn whole on every click with
+// the same labels, so each label's coverage is rendered once into a small
+// one-byte-per-pixel mask and later draws only blend the text colour through
+// it. The mask is rendered with its anchor on a whole pixel, as the direct
+// drawing would be, so the glyphs cover the same pixels.
+#include <QFont>
+#include <QImage>
+#include <QPoint>
+#include <QString>
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+
+class TurnedTextCache {
+public:
+    struct Picture {
+        const QImage* image = nullptr;
+        QPoint offset;  // of the picture's top left from the text's anchor
+    };
+
+    // The coverage (Format_Alpha8) of the text in the font, turned
+    // counter-clockwise on screen by tenths / 10 degrees about its cell's
+    // top left corner; an empty picture when the cache is full of texts
+    // still in use.
+    // fontKey names the font (QFont::key()); the caller keeps it, as
+    // building it for every text would cost more than the lookup.
+    Picture Get(const std::string& text, const QFont& font, const std::string& fontKey, int tenths);
+
+    // Marks the start of a redraw; texts not drawn since the previous one
+    // may be dropped when room is needed.
+    void NextFrame() { ++frame_; }
+
+    // Memory held by the pictures.
+    std::size_t Bytes() const { return bytes_; }
+
+    // Several thousand labels; a sketch rarely shows more at once.
+    static constexpr std::size_t kBudget = 8u << 20;
+
+private:
+    struct Entry {
+        QImage image;
+        QPoint offset;
+        std::uint64_t lastUse = 0;
+    };
+    void MakeRoom(std::size_t needed);
+
+    std::unordered_map<std::string, Entry> entries_;
+    std::size_t bytes_ = 0;
+    std::uint64_t frame_ = 1;
+};
