@@ -371,7 +371,13 @@ void TFormPlaner::createWorkArea() {
         {"imgChassis90", "chassis90"}, {"imgChassis0", "chassis0"}, {"imgNo", "no"}, {"imgYes", "yes"}};
     for (const auto& [name, icon] : glyphs) MakePicture(KranViewFront, name, icon, 0, 0)->hide();
     auto* imgBG = Named(new QLabel(KranViewFront), "imgBG");
-    imgBG->setPixmap(QPixmap::fromImage(QtCanvas::ToQImage(WatermarkImage())));
+    // The picture lives as long as the program, so the label's pixmap is
+    // made straight from its pixels, without a copy in between.
+    const RasterImage& watermark = WatermarkImage();
+    if (!watermark.IsEmpty())
+        imgBG->setPixmap(QPixmap::fromImage(QImage(reinterpret_cast<const uchar*>(watermark.pixels.data()), watermark.width,
+                                                   watermark.height, static_cast<qsizetype>(watermark.width) * 4,
+                                                   QImage::Format_RGB32)));
     imgBG->hide();
 
     createCranePanel(Panel19);

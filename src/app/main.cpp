@@ -6,6 +6,7 @@
 #include <QMessageBox>
 #include <cstdlib>
 #include <exception>
+#include <future>
 
 #include "app/QtResources.h"
 #include "app/Unit_planer.h"
@@ -42,6 +43,13 @@ protected:
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The built-in pictures are decoded while Qt connects to the display and
+    // loads its plugins; the window finds them ready (or waits for the rest).
+    // Leaving main waits for the decoding in any case.
+    const std::future<void> pictures = std::async(std::launch::async, [] {
+        WatermarkImage();
+        LogoImage();
+    });
     QApplication app(argc, argv);
     try {
         QApplication::setApplicationName("Liftora Viva-Vizizav");
