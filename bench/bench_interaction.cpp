@@ -6,6 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QStackedWidget>
 #include <QToolButton>
 #include <memory>
 
@@ -101,11 +102,28 @@ void DragHundredObjectsStep(benchmark::State& state) {
     state.counters["selected"] = list.SelectedCount();
 }
 
+// One redraw of the print preview page (the page with the scene, header,
+// footer and logo) in the window's default size. Needs a printer; run under
+// scripts/with-cups.sh on a machine without one.
+void PreviewRedraw(benchmark::State& state) {
+    auto window = std::make_unique<TFormPlaner>();
+    window->show();
+    QApplication::processEvents();
+    window->tbPrintPreviewClick();
+    QApplication::processEvents();
+    if (window->NotebookMain->currentIndex() != 1) {
+        state.SkipWithError("no printer: the preview did not open");
+        return;
+    }
+    for (auto _ : state) window->RefreshView();
+}
+
 void StepSettings(benchmark::internal::Benchmark* b) {
     b->Unit(benchmark::kMicrosecond)->UseRealTime()->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
 }
 BENCHMARK(RubberBandStep)->Apply(StepSettings);
 BENCHMARK(SelectionRectangleStep)->Apply(StepSettings);
 BENCHMARK(DragHundredObjectsStep)->Apply(StepSettings);
+BENCHMARK(PreviewRedraw)->Unit(benchmark::kMillisecond)->UseRealTime()->Repetitions(kRepetitions)->ReportAggregatesOnly(true);
 
 }  // namespace

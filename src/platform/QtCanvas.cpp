@@ -54,6 +54,7 @@ void QtCanvas::Attach(QPaintDevice* device) {
 }
 
 void QtCanvas::Detach() {
+    FlushPoints();
     if (painter_) {
         if (painter_->isActive()) painter_->end();
         painter_.reset();
@@ -63,6 +64,7 @@ void QtCanvas::Detach() {
 }
 
 QPainter* QtCanvas::Painter() {
+    FlushPoints();
     ForgetApplied();
     return painter_.get();
 }
@@ -238,6 +240,7 @@ void QtCanvas::SetFontPixelsPerInch(int ppi) {
 void QtCanvas::SetViewportOrg(int x, int y) { origin_ = {x, y}; }
 
 void QtCanvas::SetClipRect(int left, int top, int right, int bottom) {
+    FlushPoints();
     clipOn_ = true;
     clip_ = QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
     if (painter_) painter_->setClipRect(clip_);
@@ -401,6 +404,7 @@ void QtCanvas::DrawThinLine(long long x0, long long y0, long long x1, long long 
 }
 
 void QtCanvas::LineTo(int x, int y) {
+    FlushPoints();
     if (painter_ && penStyle_ != PenStyle::Clear) {
         const long long x0 = static_cast<long long>(pen_.x) + origin_.x;
         const long long y0 = static_cast<long long>(pen_.y) + origin_.y;
@@ -437,6 +441,7 @@ void QtCanvas::Polyline(const std::vector<CPoint>& points) {
 }
 
 void QtCanvas::Polygon(const std::vector<CPoint>& points) {
+    FlushPoints();
     if (!painter_ || points.size() < 2) return;
     bool inLimit = true;
     std::vector<PointD> wide;
@@ -481,6 +486,7 @@ BoxD QtCanvas::NearBox() const {
 }
 
 void QtCanvas::Rectangle(int left, int top, int right, int bottom) {
+    FlushPoints();
     if (!painter_) return;
     const int l = ClampCoord(static_cast<long long>(std::min(left, right)) + origin_.x);
     const int r = ClampCoord(static_cast<long long>(std::max(left, right)) + origin_.x);
@@ -526,6 +532,7 @@ void QtCanvas::Rectangle(int left, int top, int right, int bottom) {
 }
 
 void QtCanvas::Ellipse(int left, int top, int right, int bottom) {
+    FlushPoints();
     if (!painter_) return;
     const long long l = static_cast<long long>(std::min(left, right)) + origin_.x;
     const long long r = static_cast<long long>(std::max(left, right)) + origin_.x;
@@ -550,6 +557,7 @@ void QtCanvas::Ellipse(int left, int top, int right, int bottom) {
 }
 
 void QtCanvas::FillRect(int left, int top, int right, int bottom) {
+    FlushPoints();
     if (!painter_) return;
     const int l = ClampCoord(static_cast<long long>(left) + origin_.x);
     const int t = ClampCoord(static_cast<long long>(top) + origin_.y);
@@ -562,6 +570,19 @@ void QtCanvas::FillRect(int left, int top, int right, int bottom) {
     // in the last one may make room for new ones.
     if (raster_ && QRect(l, t, r - l, b - t).contains(QRect(0, 0, painter_->device()->width(), painter_->device()->height())))
         turnedTexts_.NextFrame();
+}
+
+void QtCanvas::FlushPoints() {
+    if (pendingPoints_.isEmpty() || !painter_) {
+        pendingPoints_.clear();
+        return;
+    }
+    painter_->setPen(QPen(ToQColor(pendingColor_), 0));
+    painter_->drawPoints(pendingPoints_);
+    AddDamage(pendingPoints_.boundingRect(), 0);
+    pendingPoints_.clear();
+    appliedPen_.valid = false;
+    ApplyPen();
 }
 
 void QtCanvas::SetPixel(int x, int y, int color) {
@@ -578,6 +599,15 @@ void QtCanvas::SetPixel(int x, int y, int color) {
             reinterpret_cast<quint32*>(image->bits() + p.y() * image->bytesPerLine())[p.x()] = ToQColor(color).rgb();
             AddDamage(QRect(p, QSize(1, 1)), 0);
         }
+        return;
+    }
+    // Pictures and printers record every command: the grid's thousands of
+    // dots go in as one list per colour instead of a pen change and a point
+    // each, which made the page metafile many times larger.
+    if (!raster_) {
+        if (!pendingPoints_.isEmpty() && pendingColor_ != color) FlushPoints();
+        pendingColor_ = color;
+        pendingPoints_.append(QPoint(static_cast<int>(dx), static_cast<int>(dy)));
         return;
     }
     // A pixel is set, never inverted, whatever the pen mode.
@@ -609,6 +639,7 @@ int QtCanvas::TextWidth(const std::string& text) {
 int QtCanvas::TextHeight(const std::string&) { return MeasureMetrics().height(); }
 
 void QtCanvas::TextOutRotated(int x, int y, const std::string& text, double angle) {
+    FlushPoints();
     if (!painter_ || text.empty()) return;
     const long long dx = static_cast<long long>(x) + origin_.x;
     const long long dy = static_cast<long long>(y) + origin_.y;
@@ -682,6 +713,7 @@ bool QtCanvas::DrawTurnedFromCache(long long x, long long y, const std::string& 
 }
 
 void QtCanvas::StretchDraw(int left, int top, int right, int bottom, const RasterImage& image) {
+    FlushPoints();
     if (!painter_ || image.IsEmpty()) return;
     const int l = ClampCoord(static_cast<long long>(left) + origin_.x);
     const int t = ClampCoord(static_cast<long long>(top) + origin_.y);
@@ -699,8 +731,17 @@ void QtCanvas::StretchDraw(int left, int top, int right, int bottom, const Raste
     }
     const QSize size(r - l, b - t);
     if (!raster_) {
-        // Vector targets keep the full picture; the device scales it.
-        if (cachedImage_.isNull()) cachedImage_ = ToQImage(image);
+        // Vector targets keep the full picture and the device scales it, but
+        // never more pixels than the target area has: a page metafile stores
+        // every picture it is given in full, which for the small preview
+        // page costs more than drawing the whole scene.
+        const bool smaller = size.width() < image.width && size.height() < image.height;
+        const QSize keep = smaller ? size : QSize(image.width, image.height);
+        if (cachedImage_.isNull() || cachedImage_.size() != keep) {
+            const QImage source(reinterpret_cast<const uchar*>(image.pixels.data()), image.width, image.height,
+                                static_cast<qsizetype>(image.width) * 4, QImage::Format_RGB32);
+            cachedImage_ = smaller ? source.scaled(keep, Qt::IgnoreAspectRatio, Qt::SmoothTransformation) : source.copy();
+        }
         painter_->drawImage(QRect(QPoint(l, t), size), cachedImage_);
         AddDamage(QRect(QPoint(l, t), size), 1);
         return;

@@ -14,6 +14,7 @@
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
+#include <QPolygon>
 #include <QRegion>
 #include <memory>
 #include <optional>
@@ -142,6 +143,12 @@ private:
     void InvertRect(const QRect& r, int color);
     // Notes a device rectangle drawn on, grown by margin pixels all round.
     void AddDamage(const QRect& area, int margin);
+
+    // Dots set on a picture or printer, drawn together before anything else
+    // is drawn (or the clip changes) so the order of figures is kept.
+    void FlushPoints();
+    QPolygon pendingPoints_;
+    int pendingColor_ = 0;
 
     std::unique_ptr<QPainter> painter_;
     int penColor_ = 0;
