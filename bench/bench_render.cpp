@@ -90,7 +90,7 @@ void ComposeWithObjects(benchmark::State& state) {
 BENCHMARK(ComposeWithObjects)
     ->ArgNames({"n", "spread"})
     ->ArgsProduct({{1000, 10000, 100000}, {AroundView}})
-    ->ArgsProduct({{10000}, {InsideView, OutsideView}})
+    ->ArgsProduct({{1000, 10000}, {InsideView, OutsideView}})
     ->ArgsProduct({{100000}, {OutsideView}})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()

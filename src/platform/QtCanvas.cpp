@@ -443,23 +443,27 @@ void QtCanvas::Polyline(const std::vector<CPoint>& points) {
 void QtCanvas::Polygon(const std::vector<CPoint>& points) {
     FlushPoints();
     if (!painter_ || points.size() < 2) return;
+    QPolygon poly;
+    poly.reserve(static_cast<int>(points.size()));
     bool inLimit = true;
-    std::vector<PointD> wide;
-    wide.reserve(points.size());
     for (const auto& p : points) {
         const long long x = static_cast<long long>(p.x) + origin_.x;
         const long long y = static_cast<long long>(p.y) + origin_.y;
-        inLimit = inLimit && InLimit(x) && InLimit(y);
-        wide.push_back({static_cast<double>(x), static_cast<double>(y)});
+        if (!InLimit(x) || !InLimit(y)) {
+            inLimit = false;
+            break;
+        }
+        poly.append(QPoint(static_cast<int>(x), static_cast<int>(y)));
     }
     if (inLimit) {
-        QPolygon poly;
-        poly.reserve(static_cast<int>(wide.size()));
-        for (const auto& p : wide) poly.append(QPoint(static_cast<int>(p.x), static_cast<int>(p.y)));
         painter_->drawPolygon(poly);
         AddDamage(poly.boundingRect(), 2 * penWidth_ + 2);
         return;
     }
+    std::vector<PointD> wide;
+    wide.reserve(points.size());
+    for (const auto& p : points)
+        wide.push_back({static_cast<double>(p.x) + origin_.x, static_cast<double>(p.y) + origin_.y});
     DrawWidePolygon(ClipPolygon(wide, NearBox()));
 }
 
@@ -566,10 +570,10 @@ void QtCanvas::FillRect(int left, int top, int right, int bottom) {
     if (r <= l || b <= t) return;
     painter_->fillRect(QRect(l, t, r - l, b - t), ToQColor(brushColor_));
     AddDamage(QRect(l, t, r - l, b - t), 0);
-    // A scene starts by clearing the whole bitmap; turned texts not drawn
+    // A scene starts by clearing the whole bitmap; texts not drawn
     // in the last one may make room for new ones.
     if (raster_ && QRect(l, t, r - l, b - t).contains(QRect(0, 0, painter_->device()->width(), painter_->device()->height())))
-        turnedTexts_.NextFrame();
+        textMasks_.NextFrame();
 }
 
 void QtCanvas::FlushPoints() {
@@ -644,15 +648,15 @@ void QtCanvas::TextOutRotated(int x, int y, const std::string& text, double angl
     const long long dx = static_cast<long long>(x) + origin_.x;
     const long long dy = static_cast<long long>(y) + origin_.y;
     if (std::llabs(dx) > kCoordLimit || std::llabs(dy) > kCoordLimit) return;
-    const QString s = Q(text);
-    const QFontMetrics& fm = PaintMetrics();
     // Whole tenths of a degree, counter-clockwise on screen.
     const double tenths = std::trunc(angle * 10.0);
     // Upright text needs only a whole-pixel shift, which is undone exactly;
     // turned text keeps the painter's full state around the turn.
     const bool turned = tenths != 0;
-    if (turned && brushStyle_ != BrushStyle::Solid && !Inverting() && DrawTurnedFromCache(dx, dy, text, static_cast<int>(tenths)))
+    if (brushStyle_ != BrushStyle::Solid && !Inverting() && DrawTextFromCache(dx, dy, text, static_cast<int>(tenths)))
         return;
+    const QString s = Q(text);
+    const QFontMetrics& fm = PaintMetrics();
     if (turned) painter_->save();
     painter_->translate(static_cast<double>(dx), static_cast<double>(dy));
     if (turned) painter_->rotate(-tenths / 10.0);
@@ -674,12 +678,12 @@ void QtCanvas::TextOutRotated(int x, int y, const std::string& text, double angl
     }
 }
 
-bool QtCanvas::DrawTurnedFromCache(long long x, long long y, const std::string& text, int tenths) {
+bool QtCanvas::DrawTextFromCache(long long x, long long y, const std::string& text, int tenths) {
     QRect area;
     QImage* image = DirectImage(area);
     if (image == nullptr) return false;
     if (paintFontKey_.empty()) paintFontKey_ = painter_->font().key().toStdString();
-    const TurnedTextCache::Picture mask = turnedTexts_.Get(text, painter_->font(), paintFontKey_, tenths);
+    const TextMaskCache::Picture mask = textMasks_.Get(text, painter_->font(), paintFontKey_, tenths);
     if (mask.image == nullptr) return false;
     const QRect placed(static_cast<int>(x) + mask.offset.x(), static_cast<int>(y) + mask.offset.y(),
                        mask.image->width(), mask.image->height());
@@ -687,25 +691,27 @@ bool QtCanvas::DrawTurnedFromCache(long long x, long long y, const std::string& 
     if (target.isEmpty()) return true;
     // The painter's own blend for grey-scale glyph coverage.
     const QRgb colour = ToQColor(fontColor_).rgb();
-    const int cr = qRed(colour), cg = qGreen(colour), cb = qBlue(colour);
+    const unsigned cr = qRed(colour), cg = qGreen(colour), cb = qBlue(colour);
     uchar* const bits = image->bits();
     const qsizetype stride = image->bytesPerLine();
+    const qsizetype maskStride = mask.image->bytesPerLine();
+    const uchar* maskBits = mask.image->constBits();
+    const int width = target.width();
     for (int row = target.top(); row <= target.bottom(); ++row) {
-        const uchar* cover = mask.image->constScanLine(row - placed.top()) + (target.left() - placed.left());
-        auto* line = reinterpret_cast<QRgb*>(bits + row * stride);
-        for (int col = target.left(); col <= target.right(); ++col, ++cover) {
-            const int a = *cover;
+        const uchar* cover = maskBits + (row - placed.top()) * maskStride + (target.left() - placed.left());
+        auto* d = reinterpret_cast<quint32*>(bits + row * stride) + target.left();
+        for (int i = 0; i < width; ++i) {
+            const unsigned a = cover[i];
             if (a == 0) continue;
-            QRgb& d = line[col];
             if (a == 255) {
-                d = colour | 0xff000000u;
+                d[i] = colour | 0xff000000u;
                 continue;
             }
-            const int b = 255 - a;
-            const int r = (cr * a + qRed(d) * b + 127) / 255;
-            const int g = (cg * a + qGreen(d) * b + 127) / 255;
-            const int bl = (cb * a + qBlue(d) * b + 127) / 255;
-            d = qRgb(r, g, bl);
+            const unsigned b = 255 - a, p = d[i];
+            const unsigned r = (cr * a + ((p >> 16) & 0xff) * b + 127) / 255;
+            const unsigned g = (cg * a + ((p >> 8) & 0xff) * b + 127) / 255;
+            const unsigned bl = (cb * a + (p & 0xff) * b + 127) / 255;
+            d[i] = 0xff000000u | (r << 16) | (g << 8) | bl;
         }
     }
     AddDamage(target, 0);

@@ -23,7 +23,7 @@
 
 #include "geometry/Clip2d.h"
 #include "platform/Canvas.h"
-#include "platform/TurnedTextCache.h"
+#include "platform/TextMaskCache.h"
 #include "platform/VisibleArea.h"
 
 class QtCanvas : public Canvas, public VisibleArea {
@@ -117,9 +117,9 @@ private:
     // One-pixel lines are drawn pixel by pixel in the inverting mode, so that
     // the joints of a polyline are inverted once and the end pixel is left
     // out, as the erase-by-redraw of rubber bands needs.
-    // Blends a turned text's cached coverage into the bitmap at the device
+    // Blends a text's cached coverage into the bitmap at the device
     // anchor; false when the text must be drawn by the painter.
-    bool DrawTurnedFromCache(long long x, long long y, const std::string& text, int tenths);
+    bool DrawTextFromCache(long long x, long long y, const std::string& text, int tenths);
     // Coordinates are device pixels and may lie far off the bitmap.
     void DrawThinLine(long long x0, long long y0, long long x1, long long y1);
     // A polygon in device pixels, already cut to NearBox.
@@ -193,7 +193,7 @@ private:
     // Widths of texts measured in the current font; dimension labels and
     // sketch texts are measured again on every redraw and every pick.
     std::unordered_map<std::string, int> widths_;
-    TurnedTextCache turnedTexts_;
+    TextMaskCache textMasks_;
     std::string paintFontKey_;  // the painter's font's key, built when first needed
 
     bool trackDamage_ = false;

@@ -1,4 +1,4 @@
-#include "platform/TurnedTextCache.h"
+#include "platform/TextMaskCache.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -8,14 +8,14 @@
 
 namespace {
 
-std::string KeyOf(const std::string& text, const std::string& fontKey, int tenths) {
+// The text, then the turn as two raw bytes (tenths lie within +-3600).
+std::string KeyOf(const std::string& text, int tenths) {
     std::string key;
-    key.reserve(text.size() + fontKey.size() + 8);
+    key.reserve(text.size() + 3);
     key += text;
     key += '\x1f';
-    key += fontKey;
-    key += '\x1f';
-    key += std::to_string(tenths);
+    key += static_cast<char>(tenths & 0xff);
+    key += static_cast<char>((tenths >> 8) & 0xff);
     return key;
 }
 
@@ -38,21 +38,30 @@ QRect CoveredRect(const QImage& coverage) {
 
 }  // namespace
 
-void TurnedTextCache::MakeRoom(std::size_t needed) {
+void TextMaskCache::MakeRoom(std::size_t needed) {
     if (bytes_ + needed <= kBudget) return;
-    for (auto it = entries_.begin(); it != entries_.end();) {
-        if (it->second.lastUse < frame_) {
-            bytes_ -= static_cast<std::size_t>(it->second.image.sizeInBytes());
-            it = entries_.erase(it);
-        } else {
-            ++it;
+    for (auto& [font, entries] : fonts_) {
+        for (auto it = entries.begin(); it != entries.end();) {
+            if (it->second.lastUse < frame_) {
+                bytes_ -= static_cast<std::size_t>(it->second.image.sizeInBytes());
+                it = entries.erase(it);
+            } else {
+                ++it;
+            }
         }
     }
 }
 
-TurnedTextCache::Picture TurnedTextCache::Get(const std::string& utf8, const QFont& font, const std::string& fontKey,
+TextMaskCache::Picture TextMaskCache::Get(const std::string& utf8, const QFont& font, const std::string& fontKey,
                                               int tenths) {
-    const std::string key = KeyOf(utf8, fontKey, tenths);
+    // Texts are kept per font; the last font's table is remembered, as a
+    // sketch draws all its labels in one font.
+    if (lastFont_ == nullptr || lastFontKey_ != fontKey) {
+        lastFont_ = &fonts_[fontKey];
+        lastFontKey_ = fontKey;
+    }
+    auto& entries_ = *lastFont_;
+    const std::string key = KeyOf(utf8, tenths);
     if (auto it = entries_.find(key); it != entries_.end()) {
         it->second.lastUse = frame_;
         return {&it->second.image, it->second.offset};

@@ -1,4 +1,5 @@
-// Turned texts (dimension labels) are blended from cached coverage masks.
+// Texts on the screen bitmap, upright or turned (dimension labels), are
+// blended from cached coverage masks.
 // Faults caught: a cached label that lands beside where the painter would
 // put it, or looks different (wrong colour, cut-off glyphs, a box around
 // it); a label drawn differently the second time (from the cache) than the
@@ -12,7 +13,7 @@
 #include <string>
 
 #include "platform/QtCanvas.h"
-#include "platform/TurnedTextCache.h"
+#include "platform/TextMaskCache.h"
 
 namespace {
 
@@ -30,14 +31,14 @@ int Difference(QRgb a, QRgb b) {
     return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
 }
 
-TEST(TurnedTextCache, LabelsMatchThePaintersOwnTextAndRepeatExactly) {
+TEST(TextMaskCache, LabelsMatchThePaintersOwnTextAndRepeatExactly) {
     struct Case {
         const char* text;
         double angle;
         int colour;  // 0x00BBGGRR
     };
     const Case cases[] = {{"12.35", 30.0, 0x000000}, {"0.50", 123.4, 0x0000FF}, {"1234.00", -75.0, 0x808080},
-                          {"7.25", 359.9, 0x000000}};
+                          {"7.25", 359.9, 0x000000}, {"Zufahrt Nord", 0.0, 0x000080}};
     for (const Case& c : cases) {
         QImage cached = Bitmap();
         QImage again = Bitmap();
@@ -79,8 +80,8 @@ TEST(TurnedTextCache, LabelsMatchThePaintersOwnTextAndRepeatExactly) {
     }
 }
 
-TEST(TurnedTextCache, StaysWithinItsBudgetAndMakesRoomForNewFrames) {
-    TurnedTextCache cache;
+TEST(TextMaskCache, StaysWithinItsBudgetAndMakesRoomForNewFrames) {
+    TextMaskCache cache;
     QFont font("Liberation Sans");
     font.setPixelSize(11);
     const std::string key = font.key().toStdString();
@@ -92,13 +93,13 @@ TEST(TurnedTextCache, StaysWithinItsBudgetAndMakesRoomForNewFrames) {
         if (picture.image == nullptr) ++refused;
     }
     EXPECT_EQ(refused, 1);
-    EXPECT_LE(cache.Bytes(), TurnedTextCache::kBudget);
+    EXPECT_LE(cache.Bytes(), TextMaskCache::kBudget);
     // In the next redraw, texts the last one did not use give way.
     cache.NextFrame();
     const auto fresh = cache.Get("fresh 1.00", font, key, 450);
     ASSERT_NE(fresh.image, nullptr);
     EXPECT_EQ(fresh.image->format(), QImage::Format_Alpha8);
-    EXPECT_LE(cache.Bytes(), TurnedTextCache::kBudget);
+    EXPECT_LE(cache.Bytes(), TextMaskCache::kBudget);
 }
 
 }  // namespace

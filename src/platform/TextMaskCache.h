@@ -1,14 +1,14 @@
 #pragma once
-// Turned texts (dimension labels, which follow their line at any angle) as
-// ready-made pictures.
+// Texts on the screen bitmap as ready-made coverage masks.
 //
-// The rasteriser keeps glyphs for upright text, but a turned text has its
+// A turned text (a dimension label follows its line at any angle) has its
 // outlines loaded, hinted and filled again on every draw, about ten times
-// the cost of an upright one. A sketch is redrawn whole on every click with
-// the same labels, so each label's coverage is rendered once into a small
-// one-byte-per-pixel mask and later draws only blend the text colour through
-// it. The mask is rendered with its anchor on a whole pixel, as the direct
-// drawing would be, so the glyphs cover the same pixels.
+// the cost of an upright one; an upright text is laid out (shaped) again on
+// every draw. A sketch is redrawn whole on every click with the same texts,
+// so each text's coverage is rendered once into a small one-byte-per-pixel
+// mask and later draws only blend the text colour through it. The mask is
+// rendered with its anchor on a whole pixel, as the direct drawing would
+// be, so the glyphs cover the same pixels.
 #include <QFont>
 #include <QImage>
 #include <QPoint>
@@ -17,7 +17,7 @@
 #include <string>
 #include <unordered_map>
 
-class TurnedTextCache {
+class TextMaskCache {
 public:
     struct Picture {
         const QImage* image = nullptr;
@@ -39,7 +39,7 @@ public:
     // Memory held by the pictures.
     std::size_t Bytes() const { return bytes_; }
 
-    // Several thousand labels; a sketch rarely shows more at once.
+    // Several thousand texts; a sketch rarely shows more at once.
     static constexpr std::size_t kBudget = 8u << 20;
 
 private:
@@ -50,7 +50,10 @@ private:
     };
     void MakeRoom(std::size_t needed);
 
-    std::unordered_map<std::string, Entry> entries_;
+    using Table = std::unordered_map<std::string, Entry>;
+    std::unordered_map<std::string, Table> fonts_;  // by font key
+    Table* lastFont_ = nullptr;
+    std::string lastFontKey_;
     std::size_t bytes_ = 0;
     std::uint64_t frame_ = 1;
 };
