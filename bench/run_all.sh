@@ -11,9 +11,9 @@ here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 bench_dir="${1:-$here/../build/bench}"
 export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
 
-echo "machine: $(nproc) cores, $(lscpu | awk -F': +' '/Model name/ {print $2; exit}')"
+echo "machine: $(nproc) cores, $(awk -F': ' '/model name/ {print $2; exit}' /proc/cpuinfo)"
 for program in "$bench_dir"/bench_*; do
-    [[ -x "$program" ]] || continue
+    [[ -f "$program" && -x "$program" ]] || continue
     echo "== $(basename "$program")"
     # shellcheck disable=SC2086
     "$program" ${BENCH_ARGS:-}
@@ -21,4 +21,8 @@ done
 if [[ -x "$bench_dir/../viva-vizizav" ]] && command -v Xvfb >/dev/null; then
     echo "== start-up"
     bash "$here/startup.sh" "$bench_dir/../viva-vizizav"
+    if [[ -x "$bench_dir/startup_floor" ]]; then
+        echo "== start-up floor (a bare Qt window with one label)"
+        bash "$here/startup.sh" "$bench_dir/startup_floor"
+    fi
 fi
