@@ -2,7 +2,9 @@
 // printer). Grid dots are gathered and recorded together; faults caught: a
 // dot that ends up above a figure drawn after it or below one drawn before
 // it, a dot lost at the end of the recording, a dot cut by a clip set only
-// after it; and a picture drawn into the metafile at a size that loses it.
+// after it; a picture drawn into the metafile at a size that loses it; and
+// a figure too large for the rasteriser that is cut away entirely because a
+// picture being recorded has no size yet.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -70,6 +72,32 @@ TEST(PictureCanvas, StretchedPicturesArriveWhole) {
         EXPECT_EQ(image.pixel(w * 3 / 4, h / 2), qRgb(0, 0, 255)) << w;
         EXPECT_EQ(image.pixel(w - 1, h - 1), qRgb(0, 0, 255)) << w;
     }
+}
+
+TEST(PictureCanvas, HugeFiguresAreCutToThePageAreaNotLost) {
+    // The top of a circle of radius 5e8 pixels runs along row 50 of a
+    // 100 x 100 page area; a polygon of the same reach fills the right half.
+    QPicture picture;
+    {
+        QtCanvas canvas(&picture, 96);
+        canvas.SetClipRect(0, 0, 100, 100);
+        canvas.SetPenColor(0);
+        canvas.SetBrushStyle(BrushStyle::Clear);
+        const int R = 500000000;
+        canvas.Ellipse(50 - R, 50, 50 + R + 1, 50 + 2 * R + 1);
+        canvas.SetBrushStyle(BrushStyle::Solid);
+        canvas.SetBrushColor(kBlue);
+        canvas.SetPenStyle(PenStyle::Clear);
+        canvas.Polygon({{60, -R}, {R, -R}, {R, R}, {60, R}});
+    }
+    const QImage image = Play(picture, 100, 100);
+    int outline = 0;
+    for (int x = 0; x < 60; ++x)
+        for (int y = 48; y <= 52; ++y) outline += image.pixel(x, y) == qRgb(0, 0, 0) ? 1 : 0;
+    EXPECT_GE(outline, 55) << "the circle's top is missing";
+    EXPECT_EQ(image.pixel(30, 20), qRgb(255, 255, 255));
+    EXPECT_EQ(image.pixel(80, 20), qRgb(0, 0, 255));
+    EXPECT_EQ(image.pixel(80, 90), qRgb(0, 0, 255));
 }
 
 }  // namespace

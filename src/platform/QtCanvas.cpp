@@ -484,9 +484,14 @@ BoxD QtCanvas::LimitBox() {
 BoxD QtCanvas::NearBox() const {
     // Far enough out that a wide pen on the box's edges leaves no mark.
     const double margin = 2.0 * penWidth_ + 16.0;
-    const double w = painter_ && painter_->device() ? painter_->device()->width() : 0;
-    const double h = painter_ && painter_->device() ? painter_->device()->height() : 0;
-    return {-margin, -margin, w + margin, h + margin};
+    QRect area;
+    if (raster_ && painter_ && painter_->device())
+        area = QRect(0, 0, painter_->device()->width(), painter_->device()->height());
+    // A picture being recorded has no size yet; its clip is the page area.
+    if (clipOn_) area = raster_ ? area.intersected(clip_) : clip_;
+    if (area.isEmpty()) return LimitBox();
+    return {area.left() - margin, area.top() - margin, area.left() + area.width() + margin,
+            area.top() + area.height() + margin};
 }
 
 void QtCanvas::Rectangle(int left, int top, int right, int bottom) {

@@ -16,8 +16,8 @@
 namespace WideFigures {
 
 // Truncation toward zero, as the pixel conversions do, without a range
-// limit; not-a-number becomes 0.
-inline double Trunc(double v) { return std::isfinite(v) ? std::trunc(v) : (std::isnan(v) ? 0.0 : v); }
+// limit; what is not a finite number becomes 0, as in those conversions.
+inline double Trunc(double v) { return std::isfinite(v) ? std::trunc(v) : 0.0; }
 
 inline bool FitsInt(double v) { return v >= -2147483648.0 && v <= 2147483647.0; }
 inline bool FitsInt(const PointD& p) { return FitsInt(p.x) && FitsInt(p.y); }
