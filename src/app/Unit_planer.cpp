@@ -18,8 +18,6 @@
 #include "view/Kranimage.h"
 
 TFormPlaner::TFormPlaner(QWidget* parent) : QMainWindow(parent) {
-    // The printer list is filled in step 11; the print system is asked now.
-    StartPrinterQuery();
     // 1. window and controls
     createControls();
     // 2. interaction state and saved outrigger text are cleared by their

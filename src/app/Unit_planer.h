@@ -233,15 +233,4 @@ public:
         void operator()(QPrinter* printer) const;
     };
     std::unique_ptr<QPrinter, PrinterDeleter> Printer;
-
-    // The print system's printers, asked for on a worker thread while the
-    // controls are built, since the print system takes a while to answer.
-    struct PrinterQuery;
-    struct PrinterQueryDeleter {
-        void operator()(PrinterQuery* query) const;
-    };
-
-private:
-    std::unique_ptr<PrinterQuery, PrinterQueryDeleter> printerQuery_;
-    void StartPrinterQuery();
 };

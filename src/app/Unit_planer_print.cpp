@@ -14,7 +14,6 @@
 #include <QStackedWidget>
 #include <algorithm>
 #include <cmath>
-#include <future>
 
 #include "app/PageLayout.h"
 #include "app/Unit_planer.h"
@@ -39,44 +38,12 @@ void CheckOrientation(QPrinter& printer, QRadioButton* portrait, QRadioButton* l
 }
 }  // namespace
 
-struct TFormPlaner::PrinterQuery {
-    struct Answer {
-        QList<QPrinterInfo> printers;
-        QPrinterInfo current;
-    };
-    std::future<Answer> answer;
-};
-
-// Waits for a query still under way, so no thread outlives the window.
-void TFormPlaner::PrinterQueryDeleter::operator()(PrinterQuery* query) const { delete query; }
-
-namespace {
-TFormPlaner::PrinterQuery::Answer AskPrintSystem() {
-    TFormPlaner::PrinterQuery::Answer answer;
-    answer.printers = QPrinterInfo::availablePrinters();
-    if (answer.printers.isEmpty()) return answer;
-    answer.current = QPrinterInfo::defaultPrinter();
-    if (answer.current.isNull()) answer.current = answer.printers.first();
-    return answer;
-}
-}  // namespace
-
-void TFormPlaner::StartPrinterQuery() {
-    printerQuery_.reset(new PrinterQuery);
-    printerQuery_->answer = std::async(std::launch::async, AskPrintSystem);
-}
-
 void TFormPlaner::FillPrinterList() {
     cboDrucker->clear();
-    PrinterQuery::Answer answer;
-    if (printerQuery_ && printerQuery_->answer.valid())
-        answer = printerQuery_->answer.get();
-    else
-        answer = AskPrintSystem();
-    printerQuery_.reset();
-    const QList<QPrinterInfo>& printers = answer.printers;
+    const QList<QPrinterInfo> printers = QPrinterInfo::availablePrinters();
     if (printers.isEmpty()) return;
-    const QPrinterInfo& current = answer.current;
+    QPrinterInfo current = QPrinterInfo::defaultPrinter();
+    if (current.isNull()) current = printers.first();
     Printer.reset(new QPrinter(current, QPrinter::HighResolution));
     for (const QPrinterInfo& info : printers) cboDrucker->addItem(info.printerName());
     cboDrucker->setCurrentIndex(std::max(0, cboDrucker->findText(current.printerName(), Qt::MatchExactly)));

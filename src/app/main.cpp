@@ -4,9 +4,11 @@
 #include <QGuiApplication>
 #include <QLocale>
 #include <QMessageBox>
+#include <QThread>
 #include <cstdlib>
 #include <exception>
 #include <future>
+#include <system_error>
 
 #include "app/QtResources.h"
 #include "app/Unit_planer.h"
@@ -46,10 +48,18 @@ int main(int argc, char** argv) {
     // The built-in pictures are decoded while Qt connects to the display and
     // loads its plugins; the window finds them ready (or waits for the rest).
     // Leaving main waits for the decoding in any case.
-    const std::future<void> pictures = std::async(std::launch::async, [] {
-        WatermarkImage();
-        LogoImage();
-    });
+    // Qt takes the first thread that makes a QObject for its main thread; the
+    // decoding reads its files through Qt, so this thread claims it first.
+    QThread::currentThread();
+    std::future<void> pictures;
+    try {
+        pictures = std::async(std::launch::async, [] {
+            WatermarkImage();
+            LogoImage();
+        });
+    } catch (const std::system_error&) {
+        // No thread to spare: the window decodes them when it needs them.
+    }
     QApplication app(argc, argv);
     try {
         QApplication::setApplicationName("Liftora Viva-Vizizav");

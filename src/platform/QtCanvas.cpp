@@ -658,7 +658,9 @@ void QtCanvas::TextOutRotated(int x, int y, const std::string& text, double angl
     // Upright text needs only a whole-pixel shift, which is undone exactly;
     // turned text keeps the painter's full state around the turn.
     const bool turned = tenths != 0;
-    if (brushStyle_ != BrushStyle::Solid && !Inverting() && DrawTextFromCache(dx, dy, text, static_cast<int>(tenths)))
+    // The cache keys on the turn within one full circle.
+    if (std::isfinite(tenths) && brushStyle_ != BrushStyle::Solid && !Inverting() &&
+        DrawTextFromCache(dx, dy, text, static_cast<int>(std::fmod(tenths, 3600.0))))
         return;
     const QString s = Q(text);
     const QFontMetrics& fm = PaintMetrics();

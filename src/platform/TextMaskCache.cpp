@@ -78,6 +78,7 @@ TextMaskCache::Picture TextMaskCache::Get(const std::string& utf8, const QFont& 
     const int m = (height + 1) / 2;
     const QRect bounds = turn.mapRect(QRect(-m, -m, width + 2 * m, height + 2 * m));
     const std::size_t bytes = static_cast<std::size_t>(bounds.width()) * static_cast<std::size_t>(bounds.height());
+    if (bytes > kBudget) return {};
     MakeRoom(bytes);
     if (bytes_ + bytes > kBudget) return {};
 

@@ -430,10 +430,17 @@ void DrawPrimitiveIn(cDraw& draw, Canvas& canvas, int type, const cVector3D& P1,
     }
 
     if (selected) {
-        // A handle whose centre lies beyond the int range is far out of view.
+        // A handle whose centre lies outside the cut box cannot reach the
+        // view (the box's margin is wider than any handle), and near the
+        // ends of the int range its corners would not be representable.
+        // A skipped handle still leaves the pen as a drawn one would.
         auto handle = [&](double x, double y, int kind) {
-            if (WideFigures::FitsInt(x) && WideFigures::FitsInt(y))
+            if (cut.Contains({x, y})) {
                 draw.DrawHandle(canvas, static_cast<int>(x), static_cast<int>(y), kind);
+            } else {
+                canvas.SetPenMode(PenMode::NotXor);
+                canvas.SetPenColor(draw.Objects().SelectedCount() >= 2 ? Colors::Grey : Colors::Red);
+            }
         };
         switch (handleMode) {
         case HandlesBox: {

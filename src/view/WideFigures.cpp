@@ -50,8 +50,13 @@ void Pen::LineTo(const PointD& p) {
             placed_ = false;
             return;
         }
-        a = {Trunc(a.x), Trunc(a.y)};
-        b = {Trunc(b.x), Trunc(b.y)};
+        // At extreme coordinates the cut's arithmetic can leave an end a
+        // little outside the box; the box itself always converts safely.
+        auto inside = [&](const PointD& p) {
+            return PointD{Trunc(std::clamp(p.x, cut_.left, cut_.right)), Trunc(std::clamp(p.y, cut_.top, cut_.bottom))};
+        };
+        a = inside(a);
+        b = inside(b);
     }
     Place(a);
     canvas_.LineTo(ToInt(b.x), ToInt(b.y));
