@@ -89,23 +89,17 @@ const FarLine kFarLines[] = {
 TEST(FarFigures, InvertingLinesKeepTheWalkFromTheirTrueStartAndUndoThemselves) {
     for (const FarLine& line : kFarLines) {
         QImage image = Bitmap();
-        {
+        auto draw = [&] {
             QtCanvas canvas(&image, 96);
             canvas.SetPenMode(PenMode::NotXor);
             canvas.SetPenColor(0);
             canvas.SetPenStyle(line.dotted ? PenStyle::Dot : PenStyle::Solid);
             canvas.MoveTo(line.x0, line.y0);
             canvas.LineTo(line.x1, line.y1);
-        }
+        };
+        draw();
         EXPECT_EQ(Changed(image), ReferenceWalk(line.x0, line.y0, line.x1, line.y1, line.dotted)) << line.name;
-        {
-            QtCanvas canvas(&image, 96);
-            canvas.SetPenMode(PenMode::NotXor);
-            canvas.SetPenColor(0);
-            canvas.SetPenStyle(line.dotted ? PenStyle::Dot : PenStyle::Solid);
-            canvas.MoveTo(line.x0, line.y0);
-            canvas.LineTo(line.x1, line.y1);
-        }
+        draw();
         EXPECT_TRUE(Changed(image).empty()) << line.name << ": drawing twice must restore the bitmap";
     }
 }
@@ -204,6 +198,17 @@ TEST(FarFigures, FarPolygonsAndEllipsesFillTheirTrueArea) {
     }
 }
 
+// The pixels the sketch's objects change with the world origin at (x, y).
+std::set<Pixel> DrawnSketch(cDraw& draw, int originX, int originY) {
+    QImage image = Bitmap();
+    {
+        QtCanvas canvas(&image, 96);
+        canvas.SetViewportOrg(originX, originY);
+        draw.DrawObjects(canvas);
+    }
+    return Changed(image);
+}
+
 // The same through the sketch: objects whose corners lie beyond the int
 // range at the zoom used (4.2e9 pixels out) show where they truly run.
 TEST(FarFigures, SketchObjectsBeyondTheIntRangeKeepTheirCourse) {
@@ -216,13 +221,7 @@ TEST(FarFigures, SketchObjectsBeyondTheIntRangeKeepTheirCourse) {
         cDraw draw;
         draw.Scale = kScale;
         draw.AddObject(ObjLine2D, cVector3D(-kFar, -kFar / 4, 0), cVector3D(kFar, kFar / 4, 0), std::string());
-        QImage image = Bitmap();
-        {
-            QtCanvas canvas(&image, 96);
-            canvas.SetViewportOrg(originX, originY);
-            draw.DrawObjects(canvas);
-        }
-        const std::set<Pixel> drawn = Changed(image);
+        const std::set<Pixel> drawn = DrawnSketch(draw, originX, originY);
         ASSERT_GT(drawn.size(), 300u);
         for (const auto& [x, y] : drawn)
             EXPECT_LE(DistanceToLine(x, y, originX, originY, originX + 4.0, originY - 1.0), 1.0) << x << "," << y;
@@ -238,13 +237,7 @@ TEST(FarFigures, SketchObjectsBeyondTheIntRangeKeepTheirCourse) {
         // The top of the circle at world x = 0 lies this far below the axis.
         const double topY = -(cyw + std::sqrt(R * R - cxw * cxw)) * kScale;
         const int oy = static_cast<int>(originY - topY);
-        QImage image = Bitmap();
-        {
-            QtCanvas canvas(&image, 96);
-            canvas.SetViewportOrg(originX, oy);
-            draw.DrawObjects(canvas);
-        }
-        const std::set<Pixel> drawn = Changed(image);
+        const std::set<Pixel> drawn = DrawnSketch(draw, originX, oy);
         ASSERT_GT(drawn.size(), 300u);
         const double pcx = cxw * kScale + originX, pcy = -cyw * kScale + oy, pr = R * kScale;
         for (const auto& [x, y] : drawn)

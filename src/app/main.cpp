@@ -1,48 +1,17 @@
 // Program entry: the application, the main window, the message loop.
 #include <QApplication>
-#include <QEvent>
-#include <QGuiApplication>
 #include <QLocale>
 #include <QMessageBox>
 #include <QThread>
-#include <cstdlib>
 #include <exception>
 #include <future>
 #include <system_error>
 
 #include "app/QtResources.h"
+#include "app/QuitAfterFirstPaint.h"
 #include "app/Unit_planer.h"
 #include "platform/NumberText.h"
 #include "view/Kranimage.h"
-
-namespace {
-// With LIFTORA_QUIT_AFTER_FIRST_PAINT=1 the program ends as soon as the
-// crane view's first frame has reached the window system: the start-up
-// benchmark times the whole process from launch to its first frame. The
-// orderly teardown of the window and of Qt (some 40 ms) is no part of the
-// start, and nothing is saved before a close anyway, so the process ends
-// there and then.
-class QuitAfterFirstPaint : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint) {
-            watched->removeEventFilter(this);
-            // Queued, so the paint under way is finished and flushed first.
-            QMetaObject::invokeMethod(
-                qApp,
-                [] {
-                    QGuiApplication::sync();
-                    std::_Exit(0);
-                },
-                Qt::QueuedConnection);
-        }
-        return false;
-    }
-};
-}  // namespace
 
 int main(int argc, char** argv) {
     // The built-in pictures are decoded while Qt connects to the display and

@@ -60,9 +60,9 @@ TextMaskCache::Picture TextMaskCache::Get(const std::string& utf8, const QFont& 
         lastFont_ = &fonts_[fontKey];
         lastFontKey_ = fontKey;
     }
-    auto& entries_ = *lastFont_;
+    auto& entries = *lastFont_;
     const std::string key = KeyOf(utf8, tenths);
-    if (auto it = entries_.find(key); it != entries_.end()) {
+    if (auto it = entries.find(key); it != entries.end()) {
         it->second.lastUse = frame_;
         return {&it->second.image, it->second.offset};
     }
@@ -103,7 +103,7 @@ TextMaskCache::Picture TextMaskCache::Get(const std::string& utf8, const QFont& 
     entry.offset += covered.topLeft();
     entry.lastUse = frame_;
     bytes_ += static_cast<std::size_t>(entry.image.sizeInBytes());
-    auto [it, inserted] = entries_.emplace(key, std::move(entry));
+    auto [it, inserted] = entries.emplace(key, std::move(entry));
     (void)inserted;
     return {&it->second.image, it->second.offset};
 }
