@@ -12,7 +12,7 @@
 #include <cstring>
 #include <string>
 
-#include "app/Util.h"
+#include "platform/Util.h"
 #include "platform/NumberText.h"
 
 namespace {

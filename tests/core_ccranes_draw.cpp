@@ -53,7 +53,7 @@ TEST(CcranesDraw, NothingWithoutAMainWindow) {
     cDraw draw;
     draw.Scale = 10;
     RecordingCanvas c;
-    cranes.DrawCrane(draw, c, 0);
+    cranes.DrawCrane(draw.Scale, c, 0);
     EXPECT_TRUE(c.calls.empty());
 }
 
@@ -74,7 +74,7 @@ TEST(CcranesDraw, BoomWidthIsEightTenthsOfAMetreButAtLeastTwoPixels) {
         cDraw draw;
         draw.Scale = t.scale;
         RecordingCanvas c;
-        cranes.DrawCrane(draw, c, 0);
+        cranes.DrawCrane(draw.Scale, c, 0);
         const auto boom = Boom(c);
         ASSERT_EQ(boom.size(), 5u);
         for (const auto& call : boom) {
@@ -94,7 +94,7 @@ TEST(CcranesDraw, MainBoomNavyThenExtensionPurple) {
     cDraw draw;
     draw.Scale = 10;
     RecordingCanvas c;
-    cranes.DrawCrane(draw, c, 0);
+    cranes.DrawCrane(draw.Scale, c, 0);
     const auto boom = Boom(c);
     ASSERT_EQ(boom.size(), 5u);
     EXPECT_EQ(boom[0].kind, Kind::MoveTo);
@@ -120,7 +120,7 @@ TEST(CcranesDraw, TheCraneBodyIsDrawnInTheWindowsUnitBeforeTheBoom) {
     cDraw draw;
     draw.Scale = 10;
     RecordingCanvas c;
-    cranes.DrawCrane(draw, c, 0);
+    cranes.DrawCrane(draw.Scale, c, 0);
     EXPECT_EQ(cranes.crane->unitMode, 1);
     EXPECT_DOUBLE_EQ(cranes.crane->unitFactor, 3.281);
 
@@ -140,11 +140,11 @@ TEST(CcranesDraw, TurningTheChassisLeavesTheBoomWhereItIs) {
     cDraw draw;
     draw.Scale = 10;
     RecordingCanvas side;
-    cranes.DrawCrane(draw, side, 0);
+    cranes.DrawCrane(draw.Scale, side, 0);
     cranes.crane->chassisAngle = 90;
     cranes.crane->superstructureAngle = 270;
     RecordingCanvas end;
-    cranes.DrawCrane(draw, end, 0);
+    cranes.DrawCrane(draw.Scale, end, 0);
     const auto a = Boom(side), b = Boom(end);
     ASSERT_EQ(a.size(), b.size());
     for (std::size_t i = 0; i < a.size(); ++i) EXPECT_EQ(a[i].points, b[i].points) << i;

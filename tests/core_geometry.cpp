@@ -9,6 +9,7 @@
 
 #include "geometry/Clip2d.h"
 #include "geometry/Cmath2d.h"
+#include "view/ImageFit.h"
 #include "platform/RasterImage.h"
 #include "platform/RecordingCanvas.h"
 

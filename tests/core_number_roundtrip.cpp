@@ -9,7 +9,7 @@
 #include <limits>
 #include <string>
 
-#include "app/Util.h"
+#include "platform/Util.h"
 #include "platform/NumberText.h"
 #include "support/SeparatorGuard.h"
 

@@ -11,7 +11,7 @@
 #include <random>
 #include <vector>
 
-#include "app/Util.h"
+#include "platform/Util.h"
 #include "platform/NumberText.h"
 #include "view/PixelSnap.h"
 

@@ -8,7 +8,7 @@
 #include <cmath>
 #include <string>
 
-#include "app/Util.h"
+#include "platform/Util.h"
 #include "platform/NumberText.h"
 #include "support/SeparatorGuard.h"
 

@@ -42,6 +42,7 @@
 
 #include "app/PageLayout.h"
 #include "app/PageMetafile.h"
+#include "app/PlanerPage.h"
 #include "app/Unit_planer.h"
 #include "platform/NumberText.h"
 #include "platform/QtCanvas.h"
@@ -227,7 +228,7 @@ TEST(PageMetafile, PlaysBackAsTheSceneDrawnDirectlyOnTheTarget) {
 
         QImage played = target();
         QPicture picture;
-        planer.CreatePageMetafile(played, picture, w, h);
+        CreatePageMetafile(planer, played, picture, w, h);
         EXPECT_EQ(planer.Draw->OriginY, directOriginY) << dpi << " dpi: ruler band measured at the target's resolution";
         {
             QPainter painter(&played);

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "app/Util.h"
+#include "platform/Util.h"
 
-#include "geometry/Cmath2d.h"
+#include "view/ImageFit.h"
 #include "platform/NumberText.h"
 
 cPlaner::cPlaner() {
@@ -67,7 +67,7 @@ void cPlaner::ComposeScene(Canvas& canvas, int L, int T, int R, int B) {
     canvas.FillRect(r.L, r.T, r.R, r.B);
     DrawImageFitted(canvas, r.L, r.T, r.R, r.B, Form->Watermark());
     Draw->DrawGrid(canvas, r.L, r.T, r.R, r.B, span);
-    Cranes->DrawCrane(*Draw, canvas, 0);
+    Cranes->DrawCrane(Draw->Scale, canvas, 0);
     Draw->DrawAxisSymbol(canvas, r.L, r.T, r.R, r.B);
     Draw->DrawObjects(canvas);
     Draw->DrawRulers(canvas, r.L, r.T, r.R, r.B, span);

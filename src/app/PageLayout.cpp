@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/Util.h"
+#include "platform/Util.h"
 
 namespace {
 

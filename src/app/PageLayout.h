@@ -4,7 +4,7 @@
 //
 // Every position is in device units of the target (printer pixels or preview
 // pixels) and truncated toward zero, as the page was always laid out.
-#include "app/Cplaner.h"
+#include "platform/PixelRect.h"
 
 struct PageLayout {
     double k = 0;          // device units per millimetre

@@ -8,7 +8,7 @@
 
 #include "app/Icons.h"
 #include "app/Unit_planer.h"
-#include "app/Util.h"
+#include "platform/Util.h"
 #include "platform/NumberText.h"
 #include <QComboBox>
 #include <QLabel>

@@ -10,7 +10,7 @@
 #include <cmath>
 
 #include "app/Unit_planer.h"
-#include "app/Util.h"
+#include "platform/Util.h"
 #include "platform/NumberText.h"
 #include "platform/TurnedLabel.h"
 #include "sketch/Cobjectlist.h"

@@ -16,6 +16,7 @@
 #include <cmath>
 
 #include "app/PageLayout.h"
+#include "app/PlanerPage.h"
 #include "app/Unit_planer.h"
 #include "sketch/Cobjectlist.h"
 
@@ -63,7 +64,7 @@ void TFormPlaner::RenderPreview() {
     bitmap.setDotsPerMeterX(dotsPerMetre);
     bitmap.setDotsPerMeterY(dotsPerMetre);
     bitmap.fill(Qt::white);
-    PlanerCore->RenderPage(0, printer, &bitmap, windowTitle().toStdString());
+    RenderPage(*PlanerCore, 0, printer, &bitmap, windowTitle().toStdString());
     imgPreview->setPixmap(QPixmap::fromImage(bitmap));
 }
 
@@ -83,7 +84,7 @@ void TFormPlaner::tbPreviewCancelClick() {
 }
 
 void TFormPlaner::tbPrintClick() {
-    PlanerCore->RenderPage(1, SelectedPrinter(cboDrucker, Printer.get()), nullptr, windowTitle().toStdString());
+    RenderPage(*PlanerCore, 1, SelectedPrinter(cboDrucker, Printer.get()), nullptr, windowTitle().toStdString());
 }
 
 void TFormPlaner::sBoxPreviewResize() {

@@ -1,7 +1,7 @@
 // The crane holder and the boom geometry behind the information panel.
 #include "crane/Ccranes.h"
 
-#include "app/Util.h"
+#include "platform/Util.h"
 #include "platform/NumberText.h"
 
 cCranes::cCranes(int unitMode) : crane(std::make_unique<cKran>(unitMode)) { crane->SetUnitMode(unitMode); }

@@ -8,7 +8,6 @@
 #include "crane/Ckran.h"
 
 class Canvas;
-class cDraw;
 
 struct cPoint2 {
     double x = 0;
@@ -27,8 +26,8 @@ public:
 
     void AttachForm(cBoomForm* form);
     void UpdateBoomGeometry();
-    void DrawCrane(cDraw& draw, Canvas& canvas, float angleOffset);
-    void DrawBoom(cDraw& draw, Canvas& canvas, float angleOffset);
+    void DrawCrane(float scale, Canvas& canvas, float angleOffset);  // scale: pixels per display unit
+    void DrawBoom(float scale, Canvas& canvas, float angleOffset);
 
     cBoomForm* ownerForm = nullptr;
     std::unique_ptr<cKran> crane;

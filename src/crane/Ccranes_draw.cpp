@@ -7,7 +7,7 @@
 #include "crane/CranePlan.h"
 #include "geometry/Clip2d.h"
 #include "platform/Canvas.h"
-#include "view/Cdraw.h"
+#include "platform/Util.h"
 
 using CranePlan::Real;
 using CranePlan::ToSingle;
@@ -27,19 +27,20 @@ using PixelPoint = ClipPoint<Real>;
 
 }  // namespace
 
-void cCranes::DrawCrane(cDraw& draw, Canvas& canvas, float angleOffset) {
+void cCranes::DrawCrane(float scale, Canvas& canvas, float angleOffset) {
     if (!ownerForm) return;
     // The record's unit factor must match the display unit of this drawing.
     crane->SetUnitMode(ownerForm->UnitMode());
-    const int PY = draw.WorldToPixelY(ToSingle(basePosition.y));
-    const int PX = draw.WorldToPixelX(ToSingle(basePosition.x));
-    crane->Draw(canvas, draw.Scale, static_cast<float>(PX), static_cast<float>(PY), angleOffset);
-    DrawBoom(draw, canvas, angleOffset);
+    // The same world-to-pixel mapping as the drawing layer's (y turned down).
+    const int PY = TruncToInt(NegateViaText(ToSingle(basePosition.y)) * scale);
+    const int PX = TruncToInt(static_cast<double>(ToSingle(basePosition.x)) * scale);
+    crane->Draw(canvas, scale, static_cast<float>(PX), static_cast<float>(PY), angleOffset);
+    DrawBoom(scale, canvas, angleOffset);
 }
 
-void cCranes::DrawBoom(cDraw& draw, Canvas& canvas, float angleOffset) {
+void cCranes::DrawBoom(float scale, Canvas& canvas, float angleOffset) {
     const cPoint3 b = basePosition;
-    const double dy = -b.y * draw.Scale;
+    const double dy = -b.y * scale;
     const double k = crane->unitFactor;
 
     // Plan x of the polyline's vertices; all lie on the plan depth b.z. The
@@ -63,7 +64,7 @@ void cCranes::DrawBoom(cDraw& draw, Canvas& canvas, float angleOffset) {
 
     const int unit = ownerForm ? ownerForm->UnitMode() : crane->unitMode;
     // 0.8 m in either unit, never thinner than 2 pixels.
-    const int width = std::max(2, Trunc((unit == 1 ? 2.6248L : 0.8L) * draw.Scale));
+    const int width = std::max(2, Trunc((unit == 1 ? 2.6248L : 0.8L) * scale));
 
     canvas.SetBrushStyle(BrushStyle::Solid);
     canvas.SetBrushColor(Colors::White);
@@ -79,10 +80,10 @@ void cCranes::DrawBoom(cDraw& draw, Canvas& canvas, float angleOffset) {
     // the int range.
     auto wide = [](Real v) { return std::isfinite(v) ? std::trunc(v) : static_cast<Real>(0); };
     auto column = [&](std::size_t i) {
-        return wide(static_cast<double>(ToSingle(x[i])) * static_cast<double>(draw.Scale));
+        return wide(static_cast<double>(ToSingle(x[i])) * static_cast<double>(scale));
     };
     auto row = [&](double y) {
-        const Real r = wide(NegateViaText(ToSingle(y)) * static_cast<double>(draw.Scale));
+        const Real r = wide(NegateViaText(ToSingle(y)) * static_cast<double>(scale));
         return wide(r + static_cast<Real>(dy));
     };
     const std::array<PixelPoint, 5> p = {PixelPoint{column(0), row(boomPivot.y)},

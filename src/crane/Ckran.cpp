@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <initializer_list>
 
-#include "app/Util.h"
+#include "platform/Util.h"
 #include "platform/NumberText.h"
 
 namespace CraneCatalogue {

@@ -9,7 +9,7 @@
 #include <cfloat>
 #include <cmath>
 
-#include "app/Util.h"
+#include "platform/Util.h"
 #include "platform/Canvas.h"
 
 namespace CranePlan {

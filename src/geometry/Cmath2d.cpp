@@ -5,9 +5,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/Canvas.h"
-#include "platform/RasterImage.h"
-
 bool IsNearSegment(const cVector2D& p, const cVector2D& a, const cVector2D& b, double t) {
     // Foot point of p on the line through a and b.
     cVector2D f;
@@ -93,33 +90,4 @@ bool IsNearEllipseOutline(const cVector2D& p, const cVector2D& a, const cVector2
     const cVector2D loIn(lo.x + t, lo.y + t);
     const cVector2D hiIn(hi.x - t, hi.y - t);
     return IsInsideEllipse(p, lo, hi) && !IsInsideEllipse(p, loIn, hiIn);
-}
-
-void DrawImageFitted(Canvas& canvas, int left, int top, int right, int bottom, const RasterImage* image) {
-    if (image == nullptr || image->IsEmpty()) return;
-    const int w = right - left;
-    const int h = bottom - top;
-    // A box without width has no ratio; drawing nothing is the quiet way out.
-    if (w == 0) return;
-    const double r = static_cast<double>(h) / w;
-    const double q = static_cast<double>(image->height) / image->width;
-
-    int l, tp, rt, bt;
-    if (q > r) {
-        // Relatively taller picture: full height, narrower width.
-        const int cx = left + w / 2;
-        const double half = h / q * 0.5;
-        l = static_cast<int>(cx - half);
-        rt = static_cast<int>(cx + half);
-        tp = top;
-        bt = bottom;
-    } else {
-        const int cy = top + h / 2;
-        const double half = w * q * 0.5;
-        l = left;
-        rt = right;
-        tp = static_cast<int>(cy - half);
-        bt = static_cast<int>(cy + half);
-    }
-    canvas.StretchDraw(l, tp, rt, bt, *image);
 }

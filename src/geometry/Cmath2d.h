@@ -1,10 +1,7 @@
 #pragma once
-// Proximity tests on which picking in the sketch rests, plus one helper that
-// fits a picture into a rectangle. All tests take a tolerance in world units.
+// Proximity tests on which picking in the sketch rests. All tests take a
+// tolerance in world units.
 #include "geometry/Cvector2d.h"
-
-class Canvas;
-struct RasterImage;
 
 // Distance from p to the segment a-b is at most t.
 bool IsNearSegment(const cVector2D& p, const cVector2D& a, const cVector2D& b, double t);
@@ -20,6 +17,3 @@ bool IsNearTriangleOutline(const cVector2D& p, const cVector2D& a, const cVector
 bool IsNearEllipseOutline(const cVector2D& p, const cVector2D& a, const cVector2D& b, double t);
 // p lies inside the ellipse inscribed in the rectangle a, b.
 bool IsInsideEllipse(const cVector2D& p, const cVector2D& a, const cVector2D& b);
-// Draws the picture centred into the pixel rectangle, keeping its aspect
-// ratio; nothing is drawn for a missing or empty picture.
-void DrawImageFitted(Canvas& canvas, int left, int top, int right, int bottom, const RasterImage* image);

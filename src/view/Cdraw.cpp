@@ -5,7 +5,7 @@
 
 #include <cmath>
 
-#include "app/Util.h"
+#include "platform/Util.h"
 #include "sketch/Cobjectlist.h"
 
 cDraw::cDraw() : ObjectList(std::make_unique<cObjectList>()) { ObjectList->Clear(); }

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Util.h"
+#include "platform/Util.h"
 #include "platform/NumberText.h"
 #include "platform/VisibleArea.h"
 #include "sketch/Cobjectlist.h"

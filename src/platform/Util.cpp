@@ -1,4 +1,4 @@
-#include "app/Util.h"
+#include "platform/Util.h"
 
 #include <cmath>
 #include <numbers>

@@ -9,12 +9,14 @@
 #include <QPicture>
 #include <QPrinter>
 
+#include "app/PlanerPage.h"
+
 #include "app/Cplaner.h"
 #include "app/PageLayout.h"
 #include "app/PageMetafile.h"
 #include "app/QtResources.h"
 #include "app/WebAddress.h"
-#include "geometry/Cmath2d.h"
+#include "view/ImageFit.h"
 #include "platform/QtCanvas.h"
 
 namespace {
@@ -44,7 +46,7 @@ void PlayPageMetafile(QPainter& painter, const QPicture& metafile, int left, int
     painter.restore();
 }
 
-void cPlaner::CreatePageMetafile(QPaintDevice& target, QPicture& metafile, int width, int height) {
+void CreatePageMetafile(cPlaner& planer, QPaintDevice& target, QPicture& metafile, int width, int height) {
     // A picture reports the screen's resolution, not the target's: the
     // canvas turns points into target pixels itself, the picture records
     // those pixels, and PlayPageMetafile plays them back one to one.
@@ -52,13 +54,13 @@ void cPlaner::CreatePageMetafile(QPaintDevice& target, QPicture& metafile, int w
     recorder.Attach(&metafile);
     if (!recorder.IsAttached()) return;
     recorder.SetClipRect(0, 0, width, height);
-    ComposeScene(recorder, 0, 0, width, height);
+    planer.ComposeScene(recorder, 0, 0, width, height);
     recorder.Detach();
     metafile.setBoundingRect(QRect(0, 0, width, height));
 }
 
-void cPlaner::RenderPage(int mode, QPrinter* printer, QImage* preview, const std::string& jobTitle) {
-    if (!Form || !printer) return;
+void RenderPage(cPlaner& planer, int mode, QPrinter* printer, QImage* preview, const std::string& jobTitle) {
+    if (!planer.Form || !printer) return;
     const int horizontalSizeMM = printer->widthMM();
 
     QPaintDevice* device = nullptr;
@@ -95,7 +97,7 @@ void cPlaner::RenderPage(int mode, QPrinter* printer, QImage* preview, const std
     const cRect& area = page.area;
     if (area.R > area.L && area.B > area.T) {
         QPicture scene;
-        CreatePageMetafile(*device, scene, area.R - area.L, area.B - area.T);
+        CreatePageMetafile(planer, *device, scene, area.R - area.L, area.B - area.T);
         PlayPageMetafile(*canvas.Painter(), scene, area.L, area.T);
     }
 
