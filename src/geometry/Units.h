@@ -1,0 +1,12 @@
+#pragma once
+// The program's two display units and the one factor between them. Lengths
+// shown, typed and sketched are in the display unit; plan files and the
+// crane catalogue keep metres.
+namespace Units {
+
+// Feet per metre as the planner has always used it (not the exact 3.28084):
+// every figure shown in feet was computed with it, so plans and screens agree.
+inline constexpr double FeetPerMetre = 3.281;
+inline constexpr double MetresPerFoot = 1.0 / FeetPerMetre;
+
+}  // namespace Units

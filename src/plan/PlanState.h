@@ -1,0 +1,70 @@
+#pragma once
+// What a plan is, as one plain value: the crane set-up, the display unit, the
+// view and the site sketch, with the sheet fields and the lift-check inputs
+// growing into it. The window shows it and edits it; the plan file, autosave,
+// undo, export and the command-line report read it.
+//
+// Lengths are metres and angles degrees whatever the display unit, so a plan
+// reads the same on every machine; the window converts at its edits.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "geometry/Cvector2d.h"
+
+enum class DisplayUnit { Metric, Imperial };
+
+struct CraneSetup {
+    int type = 0;                 // 0..5, the built-in crane
+    double mainBoomLength = 12.0;  // m
+    double mainBoomAngle = 60.0;   // degrees above the horizontal
+    double extensionLength = 0.0;  // m
+    double extensionAngle = 0.0;   // degrees below the main boom's direction
+    bool outriggersShown = true;
+    double outriggerSpan = 6.0;  // m; kept while the outriggers are hidden
+    // The pivot comes with the crane type; nullopt takes the type's own.
+    std::optional<double> pivotAxle;    // m behind the slewing axis
+    std::optional<double> pivotHeight;  // m
+    int chassis = 0;                    // 0 or 90 degrees
+
+    bool operator==(const CraneSetup&) const = default;
+};
+
+struct ViewSetup {
+    int span = 30;  // m, half the visible width
+    double offsetX = -15;  // % of the drawable width
+    double offsetY = 0;    // % of the drawable height
+    int gridType = 1;      // 0 none, 1 dots, 2 lines
+
+    bool operator==(const ViewSetup&) const = default;
+};
+
+enum class SketchKind { Line, Polygon, Rectangle, Ellipse, Triangle, Arrow, Text, Dimension };
+
+// One sketch object. points in metres: the two ends (line, arrow,
+// dimension), two opposite corners of the box filled (rectangle, ellipse,
+// triangle, as the user drew them), the vertices in order (polygon), or the
+// top-left corner (text).
+struct SketchItem {
+    SketchKind kind = SketchKind::Line;
+    std::vector<cVector2D> points;
+    std::string text;
+    int colour = 0;  // 0x00BBGGRR
+
+    bool operator==(const SketchItem& o) const {
+        if (kind != o.kind || text != o.text || colour != o.colour || points.size() != o.points.size()) return false;
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            if (points[i].x != o.points[i].x || points[i].y != o.points[i].y) return false;
+        }
+        return true;
+    }
+};
+
+struct PlanState {
+    DisplayUnit unit = DisplayUnit::Metric;
+    CraneSetup crane;
+    ViewSetup view;
+    std::vector<SketchItem> sketch;  // in drawing order
+
+    bool operator==(const PlanState&) const = default;
+};
