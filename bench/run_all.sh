@@ -20,9 +20,7 @@ for program in "$bench_dir"/bench_*; do
 done
 if [[ -x "$bench_dir/../viva-vizizav" ]] && command -v Xvfb >/dev/null; then
     echo "== start-up"
-    bash "$here/startup.sh" "$bench_dir/../viva-vizizav"
-    if [[ -x "$bench_dir/startup_floor" ]]; then
-        echo "== start-up floor (a bare Qt window with one label)"
-        bash "$here/startup.sh" "$bench_dir/startup_floor"
-    fi
+    # Measured beside the start-up floor (a bare Qt window with one label)
+    # when it is built; the ratio is printed.
+    bash "$here/startup.sh" "$bench_dir/../viva-vizizav" 15 "$bench_dir/startup_floor"
 fi

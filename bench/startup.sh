@@ -5,15 +5,23 @@
 # after the view's first paint), and prints the median wall time and the
 # median and largest peak resident set size.
 #
-#   bash bench/startup.sh [program] [runs]
+# When the start-up floor (bench/startup_floor, a bare Qt window with one
+# label) is built, each run of the program is followed by a run of the floor
+# on the same server, and the ratios of the medians are printed: the host's
+# noise then falls on both alike.
 #
-# program defaults to build/viva-vizizav beside this folder, runs to 15.
+#   bash bench/startup.sh [program] [runs] [floor]
+#
+# program defaults to build/viva-vizizav beside this folder, runs to 15,
+# floor to build/bench/startup_floor ("none" skips it).
 # Needs Xvfb (package xvfb) and GNU time (package time).
 set -euo pipefail
 
 here="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
 program="${1:-$here/../build/viva-vizizav}"
 runs="${2:-15}"
+floor="${3:-$(dirname "$program")/bench/startup_floor}"
+[[ "$floor" != none && -x "$floor" ]] || floor=""
 
 if [[ ! -x "$program" ]]; then
     echo "no program at $program (build it first, or pass its path)" >&2
@@ -55,16 +63,27 @@ export LIFTORA_QUIT_AFTER_FIRST_PAINT=1
 
 : >"$work/times"
 : >"$work/rsss"
-for i in $(seq "$runs"); do
+: >"$work/floor_times"
+: >"$work/floor_rsss"
+# One timed start: appends the wall time in microseconds and the peak RSS in
+# KiB to the two files given.
+timed_run() {
+    local prog="$1" times="$2" rsss="$3"
+    local start end
     start=$(date +%s%N)
-    if ! /usr/bin/time -v -o "$work/time.txt" "$program" >"$work/out.txt" 2>&1; then
-        echo "run $i failed:" >&2
+    if ! /usr/bin/time -v -o "$work/time.txt" "$prog" >"$work/out.txt" 2>&1; then
+        echo "$prog failed:" >&2
         cat "$work/out.txt" "$work/time.txt" >&2
         exit 1
     fi
     end=$(date +%s%N)
-    echo $(((end - start) / 1000)) >>"$work/times"
-    awk -F': ' '/Maximum resident set size/ {print $2}' "$work/time.txt" >>"$work/rsss"
+    echo $(((end - start) / 1000)) >>"$times"
+    awk -F': ' '/Maximum resident set size/ {print $2}' "$work/time.txt" >>"$rsss"
+}
+if [[ -n "$floor" ]]; then "$floor" >/dev/null 2>&1 || true; fi
+for _ in $(seq "$runs"); do
+    timed_run "$program" "$work/times" "$work/rsss"
+    if [[ -n "$floor" ]]; then timed_run "$floor" "$work/floor_times" "$work/floor_rsss"; fi
 done
 
 median() { sort -n "$1" | awk '{v[NR] = $1} END {print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2}'; }
@@ -76,3 +95,10 @@ awk -v m="$(median "$work/times")" -v lo="$(lowest "$work/times")" -v hi="$(high
     'BEGIN {printf "start to first frame:  median %.1f ms (min %.1f, max %.1f)\n", m / 1000, lo / 1000, hi / 1000}'
 awk -v m="$(median "$work/rsss")" -v hi="$(highest "$work/rsss")" \
     'BEGIN {printf "peak resident memory:  median %.1f MiB (max %.1f MiB)\n", m / 1024, hi / 1024}'
+if [[ -n "$floor" ]]; then
+    awk -v m="$(median "$work/floor_times")" -v r="$(median "$work/floor_rsss")" \
+        'BEGIN {printf "floor (%s):  median %.1f ms, %.1f MiB\n", "startup_floor", m / 1000, r / 1024}'
+    awk -v a="$(median "$work/times")" -v b="$(median "$work/floor_times")" \
+        -v c="$(median "$work/rsss")" -v d="$(median "$work/floor_rsss")" \
+        'BEGIN {printf "ratio to the floor:    time %.2fx (target <= 1.10x), memory %.2fx (target <= 1.30x)\n", a / b, c / d}'
+fi
