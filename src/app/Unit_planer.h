@@ -14,6 +14,7 @@
 #include "app/Clanguage.h"
 #include "app/Cplaner.h"
 #include "geometry/Cvector3d.h"
+#include "plan/PlanState.h"
 
 class QCheckBox;
 class QComboBox;
@@ -48,6 +49,10 @@ public:
     const RasterImage* Watermark() const override;
 
     void RefreshView();
+    // The plan as the window holds it, and a plan shown in the window
+    // (Unit_planer_plan.cpp).
+    PlanState CurrentPlan() const;
+    void ShowPlan(const PlanState& plan);
     void ApplyLanguage();
     std::string UnitLabel() const;
     void LoadSettings();

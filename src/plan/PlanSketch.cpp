@@ -1,0 +1,79 @@
+#include "plan/PlanSketch.h"
+
+#include "sketch/Cbaseobject.h"
+#include "sketch/Cobjectlist.h"
+#include "sketch/Cpolygone.h"
+#include "sketch/Ctext.h"
+
+namespace {
+
+cVector2D Scaled(const cVector2D& p, double factor) { return {p.x * factor, p.y * factor}; }
+
+std::optional<SketchKind> KindOfCode(int code) {
+    switch (code) {
+        case ObjLine2D: return SketchKind::Line;
+        case ObjPolygone: return SketchKind::Polygon;
+        case ObjRectangle: return SketchKind::Rectangle;
+        case ObjEllipse: return SketchKind::Ellipse;
+        case ObjTriangle: return SketchKind::Triangle;
+        case ObjText: return SketchKind::Text;
+        case ObjDimensioning: return SketchKind::Dimension;
+        case ObjArrow2D: return SketchKind::Arrow;
+    }
+    return std::nullopt;
+}
+
+void AddTwoPoint(cObjectList& objects, SketchKind kind, const cVector2D& a, const cVector2D& b, int colour) {
+    switch (kind) {
+        case SketchKind::Line: objects.AddLine2D(a, b, colour); return;
+        case SketchKind::Rectangle: objects.AddRectangle(a, b, colour); return;
+        case SketchKind::Ellipse: objects.AddEllipse(a, b, colour); return;
+        case SketchKind::Triangle: objects.AddTriangle(a, b, colour); return;
+        case SketchKind::Arrow: objects.AddArrow2D(a, b, colour); return;
+        case SketchKind::Dimension: objects.AddDimensioning(a, b, colour); return;
+        case SketchKind::Polygon:
+        case SketchKind::Text: return;
+    }
+}
+
+}  // namespace
+
+std::vector<SketchItem> SketchFromObjects(const cObjectList& objects, double toMetres) {
+    std::vector<SketchItem> sketch;
+    sketch.reserve(static_cast<std::size_t>(objects.Count()));
+    for (int i = 0; i < objects.Count(); ++i) {
+        const cBaseObject* object = objects.GetObject(i);
+        const std::optional<SketchKind> kind = KindOfCode(object->GetType());
+        if (!kind) continue;
+        SketchItem item;
+        item.kind = *kind;
+        item.colour = object->GetColor();
+        if (const auto* polygon = dynamic_cast<const cPolygone*>(object)) {
+            for (int k = 0; k < polygon->GetPointCount(); ++k) item.points.push_back(Scaled(polygon->GetPoint(k), toMetres));
+        } else if (const auto* text = dynamic_cast<const cText*>(object)) {
+            item.points.push_back(Scaled({text->GetX(), text->GetY()}, toMetres));
+            item.text = text->GetText();
+        } else if (const auto* shape = dynamic_cast<const cObject2D_TwoPoint*>(object)) {
+            item.points = {Scaled(shape->GetP1(), toMetres), Scaled(shape->GetP2(), toMetres)};
+        }
+        sketch.push_back(std::move(item));
+    }
+    return sketch;
+}
+
+void ObjectsFromSketch(cObjectList& objects, const std::vector<SketchItem>& sketch, double fromMetres) {
+    objects.Clear();
+    for (const SketchItem& item : sketch) {
+        if (item.points.empty()) continue;
+        const cVector2D first = Scaled(item.points[0], fromMetres);
+        if (item.kind == SketchKind::Polygon) {
+            objects.AddPolygone(first, item.colour);
+            auto* polygon = dynamic_cast<cPolygone*>(objects.GetObject(objects.Count() - 1));
+            for (std::size_t k = 1; k < item.points.size(); ++k) polygon->AddPoint(Scaled(item.points[k], fromMetres));
+        } else if (item.kind == SketchKind::Text) {
+            objects.AddText(first, item.text, item.colour);
+        } else if (item.points.size() >= 2) {
+            AddTwoPoint(objects, item.kind, first, Scaled(item.points[1], fromMetres), item.colour);
+        }
+    }
+}
