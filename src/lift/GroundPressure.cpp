@@ -1,0 +1,90 @@
+#include "lift/GroundPressure.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "lift/LiftUnits.h"
+
+namespace lift {
+
+void checkOutriggerPad(const LiftInputs& in, InputReader& reader, LiftResult& out)
+{
+    const bool estimated = in.padForceSource == PadForceSource::Estimated;
+    const bool round = in.padShape == PadShape::Round;
+    const bool inUse = (estimated ? in.craneMass : in.padForce) || in.allowablePressure ||
+                       (round ? bool(in.padDiameter) : in.padWidth || in.padLength);
+    if (!inUse) return;
+
+    if (estimated) {
+        const auto crane = reader.read(Field::CraneMass, in.craneMass, true);
+        if (crane && out.grossLoad)
+            out.padForce = shareFactor(in.outriggerShare) * kgToKn(*crane + *out.grossLoad);
+    } else {
+        out.padForce = reader.read(Field::PadForce, in.padForce, true);
+    }
+
+    if (round) {
+        if (const auto d = reader.read(Field::PadDiameter, in.padDiameter, true))
+            out.padArea = std::numbers::pi / 4.0 * *d * *d;
+    } else {
+        const auto w = reader.read(Field::PadWidth, in.padWidth, true);
+        const auto l = reader.read(Field::PadLength, in.padLength, true);
+        if (w && l) out.padArea = *w * *l;
+    }
+    const auto allowable = reader.read(Field::AllowablePressure, in.allowablePressure, true);
+
+    out.padPressure = ratio(out.padForce, out.padArea);
+    if (const auto share = ratio(out.padPressure, allowable)) out.padPressureShare = 100.0 * *share;
+    out.padAreaNeeded = ratio(out.padForce, allowable);
+    if (out.padAreaNeeded) out.padSideNeeded = std::sqrt(*out.padAreaNeeded);
+}
+
+// One track is a rigid strip of length L and width b carrying T with the
+// resultant e off its middle; the ground takes no tension. Within the middle
+// third the pressure is a trapezoid, beyond it a triangle over the length
+// that stays in contact, and at L/2 the resultant leaves the track.
+void checkCrawlerTracks(const LiftInputs& in, InputReader& reader, LiftResult& out)
+{
+    const bool inUse = in.trackVerticalLoad || in.trackMomentAcross || in.trackMomentAlong ||
+                       in.trackLength || in.trackWidth || in.trackGauge;
+    if (!inUse) return;
+
+    using Sign = InputReader::Sign;
+    const auto v = reader.read(Field::TrackVerticalLoad, in.trackVerticalLoad, true);
+    const auto mAcross = reader.read(Field::TrackMomentAcross, in.trackMomentAcross, true, Sign::Any);
+    const auto mAlong = reader.read(Field::TrackMomentAlong, in.trackMomentAlong, true, Sign::Any);
+    const auto length = reader.read(Field::TrackLength, in.trackLength, true);
+    const auto width = reader.read(Field::TrackWidth, in.trackWidth, true);
+    const auto gauge = reader.read(Field::TrackGauge, in.trackGauge, true);
+
+    if (!v || !mAcross) return;
+    const auto shift = ratio(std::abs(*mAcross), gauge);
+    if (!shift) return;
+    const double heavier = *v / 2.0 + *shift;
+    out.heavierTrackLoad = heavier;
+    if (!mAlong) return;
+    out.trackEccentricity = ratio(std::abs(*mAlong), heavier);
+    if (!out.trackEccentricity || !length || !(*length > 0.0)) return;
+
+    const double e = *out.trackEccentricity;
+    const double l = *length;
+    // A moment across the tracks larger than V/2 times the gauge would need
+    // the lighter track to pull on the ground: the crane tips sideways.
+    const bool tipsAcross = *v / 2.0 - *shift < 0.0;
+    const bool tipsAlong = e >= l / 2.0;
+    out.trackTipping = tipsAcross || tipsAlong;
+    if (*out.trackTipping) return;
+
+    out.trackBearingLength = e <= l / 6.0 ? l : 3.0 * (l / 2.0 - e);
+    if (!width || !(*width > 0.0)) return;
+    const double b = *width;
+    if (e <= l / 6.0) {
+        out.trackPressureMax = heavier / (b * l) * (1.0 + 6.0 * e / l);
+        out.trackPressureMin = heavier / (b * l) * (1.0 - 6.0 * e / l);
+    } else {
+        out.trackPressureMax = 2.0 * heavier / (3.0 * b * (l / 2.0 - e));
+        out.trackPressureMin = 0.0;
+    }
+}
+
+}  // namespace lift

@@ -1,0 +1,113 @@
+#include "lift/LiftCheck.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "lift/GroundPressure.h"
+#include "lift/InputReader.h"
+
+namespace lift {
+
+namespace {
+
+bool validThresholds(const BandThresholds& t)
+{
+    return std::isfinite(t.highMax) && t.normalMax >= 0.0 && t.normalMax <= t.criticalMax &&
+           t.criticalMax <= t.highMax;
+}
+
+bool validTable(const std::vector<CapacityPoint>& table)
+{
+    return std::all_of(table.begin(), table.end(), [](const CapacityPoint& p) {
+        return std::isfinite(p.radius) && std::isfinite(p.capacity) && p.radius >= 0.0 && p.capacity >= 0.0;
+    });
+}
+
+void checkHookLoad(const LiftInputs& in, InputReader& reader, LiftResult& out)
+{
+    const auto load = reader.read(Field::Load, in.load, true);
+    const auto rigging = reader.readOrZero(Field::Rigging, in.rigging);
+    const auto hookBlock = reader.readOrZero(Field::HookBlock, in.hookBlock);
+    const auto deductions = reader.readOrZero(Field::Deductions, in.deductions);
+    if (load && rigging && hookBlock && deductions)
+        out.grossLoad = *load + *rigging + *hookBlock + *deductions;
+}
+
+void checkCapacity(const LiftInputs& in, InputReader& reader, LiftResult& out)
+{
+    const bool fromTable = !in.capacityTable.empty();
+    const auto radius = reader.read(Field::Radius, in.radius, fromTable);
+    reader.read(Field::BoomLength, in.boomLength, false);
+
+    if (fromTable) {
+        if (!validTable(in.capacityTable)) {
+            reader.markBad(Field::CapacityTable);
+        } else if (radius) {
+            out.capacity = capacityAtRadius(in.capacityTable, *radius);
+            out.radiusBeyondTable = !out.capacity;
+        }
+    } else {
+        out.capacity = reader.read(Field::RatedCapacity, in.ratedCapacity, true);
+    }
+
+    const bool thresholdsOk = validThresholds(in.thresholds);
+    if (!thresholdsOk) reader.markBad(Field::Thresholds);
+
+    if (out.radiusBeyondTable) {
+        out.withinCapacity = false;
+        return;
+    }
+    // Multiplying first keeps whole-number loads exact at the band edges
+    // (7500 kg of 10000 kg is exactly 75 %).
+    if (out.grossLoad && out.capacity && *out.capacity > 0.0)
+        out.utilisation = 100.0 * *out.grossLoad / *out.capacity;
+    if (out.utilisation && thresholdsOk) {
+        out.band = bandFor(*out.utilisation, in.thresholds);
+        out.withinCapacity = *out.band != UtilisationBand::Overload;
+    }
+}
+
+}  // namespace
+
+const char* bandName(UtilisationBand band)
+{
+    switch (band) {
+    case UtilisationBand::Normal: return "normal";
+    case UtilisationBand::Critical: return "critical";
+    case UtilisationBand::High: return "high";
+    case UtilisationBand::Overload: return "overload";
+    }
+    return "";
+}
+
+UtilisationBand bandFor(double utilisationPercent, const BandThresholds& thresholds)
+{
+    if (utilisationPercent <= thresholds.normalMax) return UtilisationBand::Normal;
+    if (utilisationPercent <= thresholds.criticalMax) return UtilisationBand::Critical;
+    if (utilisationPercent <= thresholds.highMax) return UtilisationBand::High;
+    return UtilisationBand::Overload;
+}
+
+std::optional<double> capacityAtRadius(std::vector<CapacityPoint> table, double radius)
+{
+    std::sort(table.begin(), table.end(), [](const CapacityPoint& a, const CapacityPoint& b) {
+        return a.radius < b.radius || (a.radius == b.radius && a.capacity < b.capacity);
+    });
+    const auto next = std::lower_bound(table.begin(), table.end(), radius,
+                                       [](const CapacityPoint& p, double r) { return p.radius < r; });
+    if (next == table.end()) return std::nullopt;
+    return next->capacity;
+}
+
+LiftResult checkLift(const LiftInputs& inputs)
+{
+    LiftResult result;
+    InputReader reader(result.badInputs, result.missingInputs);
+    checkHookLoad(inputs, reader, result);
+    checkCapacity(inputs, reader, result);
+    checkOutriggerPad(inputs, reader, result);
+    checkCrawlerTracks(inputs, reader, result);
+    return result;
+}
+
+}  // namespace lift

@@ -1,0 +1,62 @@
+#pragma once
+// The arithmetic of a lift check: hook load against the chart capacity, the
+// outrigger pad's ground pressure and the crawler tracks' ground pressure.
+// Plain values in, plain values out; all figures in stored units (kg, kN,
+// kPa, m, m^2). A figure that cannot be computed from the inputs is
+// std::nullopt, never 0 or a guess, and the result names the inputs that
+// stood in the way so the window can mark them.
+#include <optional>
+#include <set>
+#include <vector>
+
+#include "lift/LiftInputs.h"
+
+namespace lift {
+
+enum class UtilisationBand { Normal, Critical, High, Overload };
+
+// The report's band names: "normal", "critical", "high", "overload".
+const char* bandName(UtilisationBand band);
+
+// Band of a utilisation in percent. Each band includes its upper limit:
+// exactly 75 is normal, exactly 100 high.
+UtilisationBand bandFor(double utilisationPercent, const BandThresholds& thresholds = {});
+
+// Capacity at a radius from a chart of (radius, capacity) rows in any order:
+// the row at the same or the next larger radius, never an interpolation, and
+// nothing beyond the last row. Of rows at one radius the smallest capacity
+// counts.
+std::optional<double> capacityAtRadius(std::vector<CapacityPoint> table, double radius);
+
+struct LiftResult {
+    std::optional<double> grossLoad;    // kg
+    std::optional<double> capacity;     // kg, the one used
+    bool radiusBeyondTable = false;     // the radius lies past the chart
+    std::optional<double> utilisation;  // percent of capacity
+    std::optional<UtilisationBand> band;
+    // False when overloaded or beyond the chart; empty when undecided.
+    std::optional<bool> withinCapacity;
+
+    std::optional<double> padForce;          // kN, largest outrigger force
+    std::optional<double> padArea;           // m^2
+    std::optional<double> padPressure;       // kPa under the pad
+    std::optional<double> padPressureShare;  // percent of the allowable
+    std::optional<double> padAreaNeeded;     // m^2 at the allowable pressure
+    std::optional<double> padSideNeeded;     // m, square pad of that area
+
+    std::optional<double> heavierTrackLoad;   // T, kN
+    std::optional<double> trackEccentricity;  // e, m, along the track
+    std::optional<bool> trackTipping;         // empty when inputs are incomplete
+    std::optional<double> trackBearingLength; // m of track pressing the ground
+    std::optional<double> trackPressureMax;   // kPa
+    std::optional<double> trackPressureMin;   // kPa
+
+    // Inputs given but unusable (negative or not finite, a bad chart row,
+    // thresholds out of order) and inputs a figure needed but left empty.
+    std::set<Field> badInputs;
+    std::set<Field> missingInputs;
+};
+
+LiftResult checkLift(const LiftInputs& inputs);
+
+}  // namespace lift

@@ -1,0 +1,61 @@
+#include "lift/LiftInputs.h"
+
+#include <array>
+#include <utility>
+
+namespace lift {
+
+namespace {
+
+constexpr std::array<std::pair<WeightSource, const char*>, 4> kSourceKeys{{
+    {WeightSource::Weighed, "weighed"},
+    {WeightSource::Certified, "certified"},
+    {WeightSource::Calculated, "calculated"},
+    {WeightSource::Estimated, "estimated"},
+}};
+
+}  // namespace
+
+const char* weightSourceKey(WeightSource source)
+{
+    for (const auto& [value, key] : kSourceKeys)
+        if (value == source) return key;
+    return "estimated";
+}
+
+std::optional<WeightSource> weightSourceFromKey(std::string_view key)
+{
+    for (const auto& [value, name] : kSourceKeys)
+        if (key == name) return value;
+    return std::nullopt;
+}
+
+const char* fieldName(Field field)
+{
+    switch (field) {
+    case Field::Load: return "load";
+    case Field::Rigging: return "rigging";
+    case Field::HookBlock: return "hookBlock";
+    case Field::Deductions: return "deductions";
+    case Field::RatedCapacity: return "ratedCapacity";
+    case Field::Radius: return "radius";
+    case Field::BoomLength: return "boomLength";
+    case Field::CapacityTable: return "capacityTable";
+    case Field::Thresholds: return "thresholds";
+    case Field::PadForce: return "padForce";
+    case Field::CraneMass: return "craneMass";
+    case Field::PadWidth: return "padWidth";
+    case Field::PadLength: return "padLength";
+    case Field::PadDiameter: return "padDiameter";
+    case Field::AllowablePressure: return "allowablePressure";
+    case Field::TrackVerticalLoad: return "trackVerticalLoad";
+    case Field::TrackMomentAcross: return "trackMomentAcross";
+    case Field::TrackMomentAlong: return "trackMomentAlong";
+    case Field::TrackLength: return "trackLength";
+    case Field::TrackWidth: return "trackWidth";
+    case Field::TrackGauge: return "trackGauge";
+    }
+    return "";
+}
+
+}  // namespace lift

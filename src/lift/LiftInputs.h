@@ -1,0 +1,91 @@
+#pragma once
+// What the user enters for a lift check, as one plain value. Every number is
+// optional (an empty edit field is std::nullopt) and in stored units: kg, kN,
+// kPa, m, kNm (see LiftUnits.h). Nothing here is checked; LiftCheck decides
+// what can be computed and names the inputs it could not use.
+#include <optional>
+#include <string_view>
+#include <vector>
+
+namespace lift {
+
+// Where the load's weight came from; the plan file stores the key.
+enum class WeightSource { Weighed, Certified, Calculated, Estimated };
+
+const char* weightSourceKey(WeightSource source);  // "weighed", "certified", ...
+std::optional<WeightSource> weightSourceFromKey(std::string_view key);
+
+// Limits of the utilisation bands in percent: up to normalMax is normal,
+// up to criticalMax critical, up to highMax high, above that overload.
+struct BandThresholds {
+    double normalMax = 75.0;
+    double criticalMax = 90.0;
+    double highMax = 100.0;
+};
+
+// One row of a capacity chart for the current boom length.
+struct CapacityPoint {
+    double radius = 0.0;    // m
+    double capacity = 0.0;  // kg
+};
+
+// How the largest outrigger force is found.
+enum class PadForceSource { Entered, Estimated };
+
+// Share of crane mass plus gross load assumed on the worst outrigger when the
+// force is estimated.
+enum class OutriggerShare { Full, ThreeQuarters };
+
+inline double shareFactor(OutriggerShare share) { return share == OutriggerShare::Full ? 1.0 : 0.75; }
+
+enum class PadShape { Rectangle, Round };
+
+struct LiftInputs {
+    // Hook load, kg. Only the load is required; the rest count as 0 when empty.
+    std::optional<double> load;
+    WeightSource loadSource = WeightSource::Estimated;
+    std::optional<double> rigging;     // slings, shackles, spreader
+    std::optional<double> hookBlock;
+    std::optional<double> deductions;  // e.g. a stowed jib
+
+    // Rated capacity read from the supplier's chart (kg), with the radius and
+    // boom length it was read at (m). A non-empty table takes precedence.
+    std::optional<double> ratedCapacity;
+    std::optional<double> radius;
+    std::optional<double> boomLength;
+    std::vector<CapacityPoint> capacityTable;
+    BandThresholds thresholds;
+
+    // Outrigger pad.
+    PadForceSource padForceSource = PadForceSource::Entered;
+    std::optional<double> padForce;   // kN, as the supplier gives it
+    std::optional<double> craneMass;  // kg, for the estimate
+    OutriggerShare outriggerShare = OutriggerShare::Full;
+    PadShape padShape = PadShape::Rectangle;
+    std::optional<double> padWidth;     // m
+    std::optional<double> padLength;    // m
+    std::optional<double> padDiameter;  // m
+    std::optional<double> allowablePressure;  // kPa
+
+    // Crawler tracks. The moments are signed; only their size matters.
+    std::optional<double> trackVerticalLoad;  // V, kN
+    std::optional<double> trackMomentAcross;  // kNm
+    std::optional<double> trackMomentAlong;   // kNm
+    std::optional<double> trackLength;        // L, m
+    std::optional<double> trackWidth;         // b, m
+    std::optional<double> trackGauge;         // g, m (centre to centre)
+};
+
+// The inputs by name, so a result can point the window at a field.
+enum class Field {
+    Load, Rigging, HookBlock, Deductions,
+    RatedCapacity, Radius, BoomLength, CapacityTable, Thresholds,
+    PadForce, CraneMass, PadWidth, PadLength, PadDiameter, AllowablePressure,
+    TrackVerticalLoad, TrackMomentAcross, TrackMomentAlong, TrackLength, TrackWidth, TrackGauge,
+};
+
+// Stable names ("load", "hookBlock", "trackGauge", ...) for the plan file,
+// messages and the report.
+const char* fieldName(Field field);
+
+}  // namespace lift

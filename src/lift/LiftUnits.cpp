@@ -1,0 +1,102 @@
+#include "lift/LiftUnits.h"
+
+namespace lift {
+
+namespace {
+
+constexpr double kPoundKg = 0.45359237;
+constexpr double kFootM = 0.3048;
+constexpr double kPoundForceKn = 4.4482216152605e-3;
+constexpr double kKipKn = 4.4482216152605;
+constexpr double kPsiKpa = 6.894757293168;
+
+}  // namespace
+
+DisplayUnit defaultUnit(Quantity quantity, UnitSystem system)
+{
+    const bool metric = system == UnitSystem::Metric;
+    switch (quantity) {
+    case Quantity::Mass: return metric ? DisplayUnit::Tonne : DisplayUnit::Pound;
+    case Quantity::Force: return metric ? DisplayUnit::KiloNewton : DisplayUnit::Kip;
+    case Quantity::Pressure: return metric ? DisplayUnit::KiloPascal : DisplayUnit::Psi;
+    case Quantity::Length: return metric ? DisplayUnit::Metre : DisplayUnit::Foot;
+    case Quantity::Moment: return metric ? DisplayUnit::KiloNewtonMetre : DisplayUnit::KipFoot;
+    case Quantity::Area: return metric ? DisplayUnit::SquareMetre : DisplayUnit::SquareFoot;
+    }
+    return DisplayUnit::Metre;
+}
+
+Quantity quantityOf(DisplayUnit unit)
+{
+    switch (unit) {
+    case DisplayUnit::Tonne:
+    case DisplayUnit::Pound: return Quantity::Mass;
+    case DisplayUnit::KiloNewton:
+    case DisplayUnit::Kip:
+    case DisplayUnit::PoundForce: return Quantity::Force;
+    case DisplayUnit::KiloPascal:
+    case DisplayUnit::TonnePerSquareMetre:
+    case DisplayUnit::Psi: return Quantity::Pressure;
+    case DisplayUnit::Metre:
+    case DisplayUnit::Foot: return Quantity::Length;
+    case DisplayUnit::KiloNewtonMetre:
+    case DisplayUnit::KipFoot: return Quantity::Moment;
+    case DisplayUnit::SquareMetre:
+    case DisplayUnit::SquareFoot: return Quantity::Area;
+    }
+    return Quantity::Length;
+}
+
+const char* unitSymbol(DisplayUnit unit)
+{
+    switch (unit) {
+    case DisplayUnit::Tonne: return "t";
+    case DisplayUnit::KiloNewton: return "kN";
+    case DisplayUnit::KiloPascal: return "kPa";
+    case DisplayUnit::TonnePerSquareMetre: return "t/m^2";
+    case DisplayUnit::Metre: return "m";
+    case DisplayUnit::KiloNewtonMetre: return "kNm";
+    case DisplayUnit::SquareMetre: return "m^2";
+    case DisplayUnit::Pound: return "lb";
+    case DisplayUnit::Kip: return "kip";
+    case DisplayUnit::PoundForce: return "lbf";
+    case DisplayUnit::Psi: return "psi";
+    case DisplayUnit::Foot: return "ft";
+    case DisplayUnit::KipFoot: return "kip ft";
+    case DisplayUnit::SquareFoot: return "ft^2";
+    }
+    return "";
+}
+
+double siPerDisplayUnit(DisplayUnit unit)
+{
+    switch (unit) {
+    case DisplayUnit::Tonne: return 1000.0;
+    case DisplayUnit::KiloNewton:
+    case DisplayUnit::KiloPascal:
+    case DisplayUnit::Metre:
+    case DisplayUnit::KiloNewtonMetre:
+    case DisplayUnit::SquareMetre: return 1.0;
+    case DisplayUnit::TonnePerSquareMetre: return kGravity;
+    case DisplayUnit::Pound: return kPoundKg;
+    case DisplayUnit::Kip: return kKipKn;
+    case DisplayUnit::PoundForce: return kPoundForceKn;
+    case DisplayUnit::Psi: return kPsiKpa;
+    case DisplayUnit::Foot: return kFootM;
+    case DisplayUnit::KipFoot: return kKipKn * kFootM;
+    case DisplayUnit::SquareFoot: return kFootM * kFootM;
+    }
+    return 1.0;
+}
+
+double toDisplay(DisplayUnit unit, double si)
+{
+    return si / siPerDisplayUnit(unit);
+}
+
+double fromDisplay(DisplayUnit unit, double shown)
+{
+    return shown * siPerDisplayUnit(unit);
+}
+
+}  // namespace lift

@@ -1,0 +1,49 @@
+#pragma once
+// Units of the lift check. Every figure is stored and computed in one set of
+// SI-based units, whatever the user sees: masses kg, forces kN, pressures
+// kPa, lengths m, moments kNm, areas m^2. Conversion happens only at the edge
+// (edit fields, report), so switching the display never changes a stored
+// value and a value typed, stored and shown again reads the same.
+
+namespace lift {
+
+// Standard gravity; turns a mass in kg into a weight in N.
+inline constexpr double kGravity = 9.80665;
+
+inline constexpr double kgToKn(double kg) { return kg * kGravity / 1000.0; }
+
+enum class Quantity { Mass, Force, Pressure, Length, Moment, Area };
+enum class UnitSystem { Metric, Imperial };
+
+// The units a figure can be shown in. Metric shows t, kN, kPa (or t/m^2),
+// m, kNm, m^2; imperial shows lb, kip (or lbf), psi, ft, kip ft, ft^2.
+enum class DisplayUnit {
+    Tonne, KiloNewton, KiloPascal, TonnePerSquareMetre, Metre, KiloNewtonMetre, SquareMetre,
+    Pound, Kip, PoundForce, Psi, Foot, KipFoot, SquareFoot,
+};
+
+// The unit a quantity is shown in by default in a unit system.
+DisplayUnit defaultUnit(Quantity quantity, UnitSystem system);
+
+// The quantity a display unit measures.
+Quantity quantityOf(DisplayUnit unit);
+
+// Short symbol for labels and the report ("t", "kN", "t/m^2", "psi", ...).
+const char* unitSymbol(DisplayUnit unit);
+
+// How many stored (SI-based) units one display unit is, from the exact
+// definitions (1 lb = 0.45359237 kg, 1 ft = 0.3048 m, 1 lbf =
+// 4.4482216152605 N, 1 kip = 1000 lbf, 1 psi = 6.894757293168 kPa,
+// 1 t/m^2 = 9.80665 kPa).
+double siPerDisplayUnit(DisplayUnit unit);
+
+// Stored value -> shown value and back. Both go through the same single
+// factor, so a round trip returns the stored value to within one unit in
+// the last place and never drifts further on repeated switching.
+double toDisplay(DisplayUnit unit, double si);
+double fromDisplay(DisplayUnit unit, double shown);
+
+inline double toDisplay(Quantity q, UnitSystem s, double si) { return toDisplay(defaultUnit(q, s), si); }
+inline double fromDisplay(Quantity q, UnitSystem s, double shown) { return fromDisplay(defaultUnit(q, s), shown); }
+
+}  // namespace lift
