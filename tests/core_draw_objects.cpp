@@ -404,7 +404,7 @@ TEST_F(DrawObjects, AddAndMovePassThrough) {
 
     // Pick the line's P2 handle, then move: only P2 follows.
     ASSERT_TRUE(List().SelectAt(canvas, {3, 4}, draw.Scale));
-    ASSERT_EQ(List().GetHitPart(), 3);
+    ASSERT_EQ(List().GetHitPart(), HitPart::P2);
     draw.MoveSelectedObjects(0.5f, -1.0f);
     EXPECT_DOUBLE_EQ(line->GetP1X(), 1);
     EXPECT_DOUBLE_EQ(line->GetP2X(), 3.5);
@@ -415,7 +415,7 @@ TEST_F(DrawObjects, PreviewSizeWithoutSigns) {
     // Drag the corner handle at P2 of a rectangle from (1, 1) to (4, 5) by (1, 2).
     Add(3, 1, 1, 4, 5);
     ASSERT_TRUE(List().SelectAt(canvas, {4, 5}, draw.Scale));
-    ASSERT_EQ(List().GetHitPart(), 3);
+    ASSERT_EQ(List().GetHitPart(), HitPart::P2);
     cSizeTexts texts;
     draw.DragInProgress = true;
     draw.DrawSelectionPreview(canvas, 1, 2, texts);

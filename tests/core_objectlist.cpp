@@ -28,8 +28,7 @@ void ExpectSelection(const cObjectList& list, std::vector<int> expected) {
     for (size_t k = 0; k < expected.size(); ++k) EXPECT_EQ(list.SelectedIndex(static_cast<int>(k)), expected[k]);
     for (int i = 0; i < list.Count(); ++i) {
         const bool member = std::find(expected.begin(), expected.end(), i) != expected.end();
-        EXPECT_EQ(list.GetObject(i)->IsSelected(), member) << "selected flag of " << i;
-        EXPECT_EQ(list.IsIndexSelected(i), member);
+        EXPECT_EQ(list.IsIndexSelected(i), member) << "selected flag of " << i;
     }
 }
 
@@ -38,7 +37,7 @@ TEST(ObjectList, StartsEmpty) {
     EXPECT_EQ(list.Count(), 0);
     EXPECT_EQ(list.GetObject(0), nullptr);
     EXPECT_EQ(list.FirstSelected(), -1);
-    EXPECT_EQ(list.GetHitPart(), 0);
+    EXPECT_EQ(list.GetHitPart(), HitPart::None);
     EXPECT_EQ(list.GetHitVertex(), -1);
 }
 
@@ -77,7 +76,7 @@ TEST(ObjectList, SelectAtPicksTheFirstInCreationOrder) {
     list.AddLine2D({0, 0.5}, {10, 0.5}, 0);
     EXPECT_TRUE(list.SelectAt(canvas, {3, 0.25}, kScale));
     ExpectSelection(list, {0});
-    EXPECT_EQ(list.GetHitPart(), 1);
+    EXPECT_EQ(list.GetHitPart(), HitPart::Body);
     EXPECT_EQ(list.FirstSelected(), 0);
 }
 
@@ -89,14 +88,14 @@ TEST(ObjectList, SelectAtOnEmptySpaceClears) {
     list.AddRectangle({20, 0}, {30, 10}, 0);
     ASSERT_TRUE(list.SelectAt(canvas, {0.2, 0}, kScale));
     EXPECT_EQ(list.GetHitVertex(), 0);
-    EXPECT_EQ(list.GetHitPart(), 1);
+    EXPECT_EQ(list.GetHitPart(), HitPart::Body);
     ASSERT_TRUE(list.SelectAt(canvas, {20, 0}, kScale));
     ExpectSelection(list, {1});
-    EXPECT_EQ(list.GetHitPart(), 2);
+    EXPECT_EQ(list.GetHitPart(), HitPart::P1);
     EXPECT_EQ(list.GetHitVertex(), -1);
     EXPECT_FALSE(list.SelectAt(canvas, {23, 5}, kScale));  // inside the rectangle, off its handles
     ExpectSelection(list, {});
-    EXPECT_EQ(list.GetHitPart(), 0);
+    EXPECT_EQ(list.GetHitPart(), HitPart::None);
     EXPECT_EQ(list.GetHitVertex(), -1);
 }
 
@@ -106,7 +105,7 @@ TEST(ObjectList, SelectAtMeasuresTexts) {
     cObjectList list;
     list.AddText({0, 0}, "Hi", 0);
     EXPECT_TRUE(list.SelectAt(canvas, {2, -1}, kScale));
-    EXPECT_EQ(list.GetHitPart(), 1);
+    EXPECT_EQ(list.GetHitPart(), HitPart::Body);
     EXPECT_FALSE(list.SelectAt(canvas, {2, 1}, kScale));  // above: the text hangs below its position
     EXPECT_FALSE(list.SelectAt(canvas, {2.5, -1}, kScale));
 }
@@ -122,7 +121,7 @@ TEST(ObjectList, MultipleSelectionSurvivesAClickAndMovesWhole) {
 
     // Click on the P2 corner of the first rectangle.
     ASSERT_TRUE(list.SelectAt(canvas, {10, 10}, kScale));
-    EXPECT_EQ(list.GetHitPart(), 3);
+    EXPECT_EQ(list.GetHitPart(), HitPart::P2);
     ExpectSelection(list, {0, 1});
 
     for (int k = 0; k < list.SelectedCount(); ++k) list.MoveObject(list.SelectedIndex(k), 1, 2, list.GetHitPart());
@@ -165,7 +164,7 @@ TEST(ObjectList, PolygonDragMovesVertexOrWhole) {
 
     ASSERT_TRUE(list.SelectAt(canvas, {5, 0.5}, kScale));
     EXPECT_EQ(list.GetHitVertex(), -1);
-    EXPECT_EQ(list.GetHitPart(), 1);
+    EXPECT_EQ(list.GetHitPart(), HitPart::Body);
     list.MoveObject(0, 1, 1, list.GetHitPart());
     EXPECT_EQ(Poly(list, 0)->GetPoint(0).x, 1);
     EXPECT_EQ(Poly(list, 0)->GetPoint(1).y, 1);
@@ -193,7 +192,7 @@ TEST(ObjectList, GroupDragOnAVertexLeavesShorterPolygonsAlone) {
 TEST(ObjectList, TextMovesWhateverThePart) {
     cObjectList list;
     list.AddText({1, 1}, "x", 0);
-    list.MoveObject(0, 2, 3, 0);
+    list.MoveObject(0, 2, 3, HitPart::None);
     auto* text = static_cast<cText*>(list.GetObject(0));
     EXPECT_EQ(text->GetX(), 3);
     EXPECT_EQ(text->GetY(), 4);
@@ -257,7 +256,7 @@ TEST(ObjectList, OutOfRangeIndicesDoNothing) {
     list.Select(5);
     list.Select(-1);
     EXPECT_EQ(list.SelectedCount(), 0);
-    list.MoveObject(3, 1, 1, 1);
+    list.MoveObject(3, 1, 1, HitPart::Body);
     list.ConvertObjectToImperial(3);
     EXPECT_EQ(list.GetObject(3), nullptr);
     EXPECT_EQ(list.SelectedIndex(0), -1);
@@ -290,13 +289,13 @@ TEST(ObjectList, ConvertToFeetAndBack) {
 
 TEST(ObjectList, ApplyHandleMoveTable) {
     const struct {
-        int part;
+        HitPart part;
         cVector2D p1, p2;  // result of moving (0,0)-(10,10) by (1, 2)
     } cases[] = {
-        {0, {0, 0}, {10, 10}},   {1, {1, 2}, {11, 12}},  {2, {1, 2}, {10, 10}},  {3, {0, 0}, {11, 12}},
-        {4, {1, 0}, {10, 10}},   {5, {1, 0}, {10, 12}},  {6, {0, 0}, {10, 12}},  {7, {0, 0}, {11, 10}},
-        {8, {0, 2}, {11, 10}},   {9, {0, 2}, {10, 10}},  {10, {1, 2}, {11, 12}}, {11, {0, 0}, {10, 10}},
-        {-1, {0, 0}, {10, 10}},
+        {HitPart::None, {0, 0}, {10, 10}},   {HitPart::Body, {1, 2}, {11, 12}},  {HitPart::P1, {1, 2}, {10, 10}},  {HitPart::P2, {0, 0}, {11, 12}},
+        {HitPart::SideX1, {1, 0}, {10, 10}},   {HitPart::CornerX1Y2, {1, 0}, {10, 12}},  {HitPart::SideY2, {0, 0}, {10, 12}},  {HitPart::SideX2, {0, 0}, {11, 10}},
+        {HitPart::CornerX2Y1, {0, 2}, {11, 10}},   {HitPart::SideY1, {0, 2}, {10, 10}},  {HitPart::Centre, {1, 2}, {11, 12}}, {static_cast<HitPart>(11), {0, 0}, {10, 10}},
+        {static_cast<HitPart>(-1), {0, 0}, {10, 10}},
     };
     cObjectList list;
     list.AddLine2D({0, 0}, {1, 1}, 0);
@@ -304,10 +303,11 @@ TEST(ObjectList, ApplyHandleMoveTable) {
     for (const auto& c : cases) {
         cVector2D p1(0, 0), p2(10, 10);
         list.ApplyHandleMove(c.part, p1, p2, 1, 2);
-        EXPECT_EQ(p1.x, c.p1.x) << c.part;
-        EXPECT_EQ(p1.y, c.p1.y) << c.part;
-        EXPECT_EQ(p2.x, c.p2.x) << c.part;
-        EXPECT_EQ(p2.y, c.p2.y) << c.part;
+        const int code = static_cast<int>(c.part);
+        EXPECT_EQ(p1.x, c.p1.x) << code;
+        EXPECT_EQ(p1.y, c.p1.y) << code;
+        EXPECT_EQ(p2.x, c.p2.x) << code;
+        EXPECT_EQ(p2.y, c.p2.y) << code;
     }
 }
 
@@ -319,7 +319,7 @@ TEST(ObjectList, ApplyHandleMoveOnAGroupAlwaysMovesWhole) {
     list.Select(1);
     for (int part : {0, 2, 5, 9, 42}) {
         cVector2D p1(0, 0), p2(10, 10);
-        list.ApplyHandleMove(part, p1, p2, 1, 2);
+        list.ApplyHandleMove(static_cast<HitPart>(part), p1, p2, 1, 2);
         EXPECT_EQ(p1.x, 1) << part;
         EXPECT_EQ(p1.y, 2) << part;
         EXPECT_EQ(p2.x, 11) << part;

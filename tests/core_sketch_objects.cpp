@@ -38,19 +38,14 @@ TEST(ObjectTypes, CodesAndNames) {
     for (const auto& c : cases) {
         EXPECT_EQ(c.object->GetType(), c.type) << c.name;
         EXPECT_EQ(c.object->GetName(), c.name);
-        EXPECT_FALSE(c.object->IsSelected()) << c.name;
         EXPECT_EQ(c.object->GetColor(), 0) << c.name;
     }
 }
 
-TEST(ObjectTypes, ColourAndSelectionRoundTrip) {
+TEST(ObjectTypes, ColourRoundTrip) {
     cRectangle r;
     r.SetColor(8421504);
     EXPECT_EQ(r.GetColor(), 8421504);
-    r.SetSelected(true);
-    EXPECT_TRUE(r.IsSelected());
-    r.SetSelected(false);
-    EXPECT_FALSE(r.IsSelected());
 }
 
 // Counts destructions so that deleting through the root pointer is seen to
@@ -112,7 +107,7 @@ struct HitCase {
     const char* what;
     std::shared_ptr<cObject2D_TwoPoint> object;
     cVector2D p;
-    int part;  // 0: no hit
+    HitPart part;  // None: no hit
 };
 
 template <class T>
@@ -126,43 +121,43 @@ std::shared_ptr<cObject2D_TwoPoint> Make(cVector2D a, cVector2D b) {
 TEST(TwoPoint, HitTests) {
     const HitCase cases[] = {
         // line: handles first, then the segment
-        {"line handle at P1 beats body", Make<cLine2D>({0, 0}, {10, 6}), {0, 0.5}, 2},
+        {"line handle at P1 beats body", Make<cLine2D>({0, 0}, {10, 6}), {0, 0.5}, HitPart::P1},
         // on a flat line the edge-middle handles coincide with the ends and,
         // tested later, win
-        {"flat line end at P1", Make<cLine2D>({0, 0}, {10, 0}), {0, 0.5}, 4},
-        {"flat line end at P2", Make<cLine2D>({0, 0}, {10, 0}), {10, 0.5}, 7},
-        {"line body", Make<cLine2D>({0, 0}, {10, 0}), {3, 0.5}, 1},
-        {"line middle is the centre handle", Make<cLine2D>({0, 0}, {10, 0}), {5, 0.5}, 10},
-        {"line miss", Make<cLine2D>({0, 0}, {10, 0}), {3, 1.5}, 0},
-        {"rectangle side", Make<cRectangle>({0, 0}, {10, 6}), {3, 0.5}, 1},
-        {"rectangle inside", Make<cRectangle>({0, 0}, {10, 6}), {3, 3}, 0},
-        {"rectangle corner P1", Make<cRectangle>({0, 0}, {10, 6}), {0, 0}, 2},
-        {"rectangle right middle", Make<cRectangle>({0, 0}, {10, 6}), {10, 3}, 7},
-        {"rectangle corner (P2.x, P1.y)", Make<cRectangle>({0, 0}, {10, 6}), {10.5, -0.5}, 8},
-        {"tiny rectangle reports the centre", Make<cRectangle>({0, 0}, {0.5, 0.5}), {0.2, 0.3}, 10},
-        {"ellipse outline between axes", Make<cEllipse>({0, 0}, {10, 6}), {7.83, 5.83}, 1},
-        {"ellipse inside", Make<cEllipse>({0, 0}, {10, 6}), {3, 3}, 0},
-        {"ellipse axis end is a handle", Make<cEllipse>({0, 0}, {10, 6}), {9.5, 3}, 7},
-        {"ellipse corner handle lies off the outline", Make<cEllipse>({0, 0}, {10, 6}), {9.5, 6.5}, 3},
-        {"ellipse outside, inside the box", Make<cEllipse>({0, 0}, {10, 6}), {8.5, 5.8}, 0},
-        {"triangle side", Make<cTriangle>({0, 0}, {10, 8}), {2.5, 4}, 1},
-        {"triangle inside", Make<cTriangle>({0, 0}, {10, 8}), {5, 2}, 0},
-        {"triangle apex handle", Make<cTriangle>({0, 0}, {10, 8}), {5, 8}, 6},
+        {"flat line end at P1", Make<cLine2D>({0, 0}, {10, 0}), {0, 0.5}, HitPart::SideX1},
+        {"flat line end at P2", Make<cLine2D>({0, 0}, {10, 0}), {10, 0.5}, HitPart::SideX2},
+        {"line body", Make<cLine2D>({0, 0}, {10, 0}), {3, 0.5}, HitPart::Body},
+        {"line middle is the centre handle", Make<cLine2D>({0, 0}, {10, 0}), {5, 0.5}, HitPart::Centre},
+        {"line miss", Make<cLine2D>({0, 0}, {10, 0}), {3, 1.5}, HitPart::None},
+        {"rectangle side", Make<cRectangle>({0, 0}, {10, 6}), {3, 0.5}, HitPart::Body},
+        {"rectangle inside", Make<cRectangle>({0, 0}, {10, 6}), {3, 3}, HitPart::None},
+        {"rectangle corner P1", Make<cRectangle>({0, 0}, {10, 6}), {0, 0}, HitPart::P1},
+        {"rectangle right middle", Make<cRectangle>({0, 0}, {10, 6}), {10, 3}, HitPart::SideX2},
+        {"rectangle corner (P2.x, P1.y)", Make<cRectangle>({0, 0}, {10, 6}), {10.5, -0.5}, HitPart::CornerX2Y1},
+        {"tiny rectangle reports the centre", Make<cRectangle>({0, 0}, {0.5, 0.5}), {0.2, 0.3}, HitPart::Centre},
+        {"ellipse outline between axes", Make<cEllipse>({0, 0}, {10, 6}), {7.83, 5.83}, HitPart::Body},
+        {"ellipse inside", Make<cEllipse>({0, 0}, {10, 6}), {3, 3}, HitPart::None},
+        {"ellipse axis end is a handle", Make<cEllipse>({0, 0}, {10, 6}), {9.5, 3}, HitPart::SideX2},
+        {"ellipse corner handle lies off the outline", Make<cEllipse>({0, 0}, {10, 6}), {9.5, 6.5}, HitPart::P2},
+        {"ellipse outside, inside the box", Make<cEllipse>({0, 0}, {10, 6}), {8.5, 5.8}, HitPart::None},
+        {"triangle side", Make<cTriangle>({0, 0}, {10, 8}), {2.5, 4}, HitPart::Body},
+        {"triangle inside", Make<cTriangle>({0, 0}, {10, 8}), {5, 2}, HitPart::None},
+        {"triangle apex handle", Make<cTriangle>({0, 0}, {10, 8}), {5, 8}, HitPart::SideY2},
         // arrows and dimension lines have only their end points as handles
-        {"arrow at P1", Make<cArrow2D>({0, 0}, {10, 0}), {0.5, 0.5}, 2},
-        {"arrow at P2", Make<cArrow2D>({0, 0}, {10, 0}), {9.5, 0}, 3},
-        {"arrow middle is body", Make<cArrow2D>({0, 0}, {10, 0}), {5, 0.5}, 1},
-        {"arrow miss", Make<cArrow2D>({0, 0}, {10, 0}), {5, 1.5}, 0},
-        {"arrow near P2 beyond end", Make<cArrow2D>({0, 0}, {10, 0}), {10.9, 0}, 3},
-        {"arrow of one point", Make<cArrow2D>({3, 3}, {3, 3}), {3.5, 3.5}, 2},
-        {"arrow of one point, beyond t", Make<cArrow2D>({3, 3}, {3, 3}), {3.9, 3.9}, 0},
-        {"dimension at P1", Make<cDimensioning>({0, 0}, {0, 10}), {0.5, 0.2}, 2},
-        {"dimension middle is body", Make<cDimensioning>({0, 0}, {0, 10}), {0.5, 5}, 1},
-        {"dimension of one point", Make<cDimensioning>({3, 3}, {3, 3}), {3, 4}, 2},
+        {"arrow at P1", Make<cArrow2D>({0, 0}, {10, 0}), {0.5, 0.5}, HitPart::P1},
+        {"arrow at P2", Make<cArrow2D>({0, 0}, {10, 0}), {9.5, 0}, HitPart::P2},
+        {"arrow middle is body", Make<cArrow2D>({0, 0}, {10, 0}), {5, 0.5}, HitPart::Body},
+        {"arrow miss", Make<cArrow2D>({0, 0}, {10, 0}), {5, 1.5}, HitPart::None},
+        {"arrow near P2 beyond end", Make<cArrow2D>({0, 0}, {10, 0}), {10.9, 0}, HitPart::P2},
+        {"arrow of one point", Make<cArrow2D>({3, 3}, {3, 3}), {3.5, 3.5}, HitPart::P1},
+        {"arrow of one point, beyond t", Make<cArrow2D>({3, 3}, {3, 3}), {3.9, 3.9}, HitPart::None},
+        {"dimension at P1", Make<cDimensioning>({0, 0}, {0, 10}), {0.5, 0.2}, HitPart::P1},
+        {"dimension middle is body", Make<cDimensioning>({0, 0}, {0, 10}), {0.5, 5}, HitPart::Body},
+        {"dimension of one point", Make<cDimensioning>({3, 3}, {3, 3}), {3, 4}, HitPart::P1},
     };
     for (const auto& c : cases) {
-        int part = -5;
-        EXPECT_EQ(c.object->HitTest(c.p, part, 1), c.part != 0) << c.what;
+        HitPart part = static_cast<HitPart>(-5);
+        EXPECT_EQ(c.object->HitTest(c.p, part, 1), c.part != HitPart::None) << c.what;
         EXPECT_EQ(part, c.part) << c.what;
     }
 }
@@ -275,9 +270,9 @@ TEST(Text, HitUsesMeasuredExtentStrictly) {
         {{15, 60}, true, false},
     };
     for (const auto& c : cases) {
-        int part = 9;
+        HitPart part = HitPart::SideY1;
         EXPECT_EQ(text.HitTest(canvas, c.p, part, 2, c.yDown), c.hit) << c.p.x << "," << c.p.y << " " << c.yDown;
-        EXPECT_EQ(part, c.hit ? 1 : 0);
+        EXPECT_EQ(part, c.hit ? HitPart::Body : HitPart::None);
     }
 }
 
@@ -287,7 +282,7 @@ TEST(Text, WidthCountsCharactersNotBytes) {
     cText text;
     text.SetText("\xC3\x84\xC3\x96");  // two characters, four bytes
     text.SetPosition(0, 0);
-    int part = 0;
+    HitPart part = HitPart::None;
     EXPECT_TRUE(text.HitTest(canvas, {21, -5}, part, 1, false));
     EXPECT_FALSE(text.HitTest(canvas, {23, -5}, part, 1, false));
 }
@@ -296,7 +291,7 @@ TEST(Text, EmptyTextIsNeverHit) {
     RecordingCanvas canvas;
     cText text;
     text.SetPosition(0, 0);
-    int part = 0;
+    HitPart part = HitPart::None;
     EXPECT_FALSE(text.HitTest(canvas, {0, -1}, part, 1, false));
     EXPECT_FALSE(text.HitTest(canvas, {0.001, -1}, part, 1, false));
 }

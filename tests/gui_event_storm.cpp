@@ -551,10 +551,10 @@ std::string Storm::Check() {
         seen.push_back(i);
     }
     for (int i = 0; i < objects.Count(); ++i) {
-        const bool flagged = objects.GetObject(i)->IsSelected();
-        if (flagged != objects.IsIndexSelected(i)) {
-            problem << "object " << i << (flagged ? " is flagged selected but not in the selection"
-                                                  : " is in the selection but not flagged selected");
+        const bool listed = std::find(seen.begin(), seen.end(), i) != seen.end();
+        if (listed != objects.IsIndexSelected(i)) {
+            problem << "object " << i << (listed ? " is in the selection but not reported selected"
+                                                 : " is reported selected but not in the selection");
             return problem.str();
         }
     }

@@ -195,8 +195,8 @@ void TFormPlaner::KranViewFrontMouseMove(Qt::MouseButtons buttons, Qt::KeyboardM
     if (draw.DragInProgress && ToolMode == 0) {
         const int first = objects.FirstSelected();
         const int type = first >= 0 ? objects.GetObjectType(first) : 0;
-        const int part = objects.GetHitPart();
-        frozen = type == 7 || type == 2 || part == 1 || part == 10;
+        const HitPart part = objects.GetHitPart();
+        frozen = type == ObjText || type == ObjPolygone || part == HitPart::Body || part == HitPart::Centre;
     }
     if (!frozen && ((draw.DragInProgress && ToolMode == 0) || (draw.ShapeInProgress && ToolMode != 0))) {
         showSizeLabels(true);
@@ -244,7 +244,7 @@ void TFormPlaner::KranViewFrontMouseUp(Qt::MouseButton button, Qt::KeyboardModif
             PlanerCore->ForwardPrimitive(canvas, ToolMode, StartPoint, EndPoint, PenMode::Copy, false, -1, 0);
             if (ToolMode == 2) {
                 const int last = objects.Count() - 1;
-                if (last >= 0 && objects.GetObjectType(last) == 2)
+                if (last >= 0 && objects.GetObjectType(last) == ObjPolygone)
                     static_cast<cPolygone*>(objects.GetObject(last))->AddPoint(cVector2D(EndPoint.x, EndPoint.y));
                 StartPoint = EndPoint;
                 KranViewFront->Refresh();

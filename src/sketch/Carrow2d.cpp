@@ -1,22 +1,6 @@
-// Only the two end points can be dragged; there are no box handles, because
-// the shape is a line and not a box.
+// Picked like every line with ends: only the two end points are handles.
 #include "sketch/Carrow2d.h"
 
-#include "geometry/Cmath2d.h"
+cArrow2D::cArrow2D() { name = "Arrow2D"; }
 
-cArrow2D::cArrow2D() {
-    type = ObjArrow2D;
-    name = "Arrow2D";
-}
-
-bool cArrow2D::HitTest(const cVector2D& p, int& part, double tolerance) const {
-    part = 0;
-    if (!IsNearSegment(p, P1, P2, tolerance)) return false;
-    if (P1.IsNear(p, tolerance))
-        part = 2;
-    else if (P2.IsNear(p, tolerance))
-        part = 3;
-    else
-        part = 1;
-    return true;
-}
+ObjectKind cArrow2D::Kind() const { return ObjectKind::Arrow; }

@@ -2,8 +2,8 @@
 // An arrow from P1 to P2 with its head at P2; only its ends can be dragged.
 #include "sketch/Cbaseobject.h"
 
-class cArrow2D : public cObject2D_TwoPoint {
+class cArrow2D : public cObject2D_Segment {
 public:
     cArrow2D();
-    bool HitTest(const cVector2D& p, int& part, double tolerance) const override;
+    ObjectKind Kind() const override;
 };

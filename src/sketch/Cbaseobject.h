@@ -1,55 +1,99 @@
 #pragma once
-// Root of the drawing objects of the sketch. Objects are passive data in world
-// coordinates; the renderer tells them apart by their type code.
+// Root of the drawing objects of the sketch. Objects keep their data in world
+// coordinates and answer the editing questions themselves (picking, rubber-
+// band containment, dragging, unit conversion); the renderer reaches their
+// data through a visitor.
+#include <optional>
 #include <string>
 
 #include "geometry/Cvector2d.h"
 #include "sketch/Ccolor.h"
+#include "sketch/ObjectKind.h"
 
-// Type codes every other part of the sketch editor switches on.
-enum : int {
-    ObjLine2D = 1,
-    ObjPolygone = 2,
-    ObjRectangle = 3,
-    ObjEllipse = 4,
-    ObjTriangle = 6,
-    ObjText = 7,
-    ObjDimensioning = 8,
-    ObjArrow2D = 9,
+class Canvas;
+class cShapeVisitor;
+
+// A click to be tested against an object.
+struct cPickQuery {
+    Canvas& canvas;  // measures texts
+    cVector2D point;
+    double scale;      // pixels per world unit
+    double tolerance;  // picking reach in world units
+};
+
+// What a successful pick caught: the part of a shape, or the vertex of a
+// polygon (-1 when an edge was caught away from its vertices).
+struct cPickResult {
+    HitPart part = HitPart::None;
+    int vertex = -1;
+};
+
+struct cBounds {
+    double minX, minY, maxX, maxY;
 };
 
 class cBaseObject {
 public:
     cBaseObject();
-
-    virtual std::string GetName() const;
-    virtual int GetType() const;
-    virtual void SetColor(const int& value);
-    virtual int GetColor() const;
-    virtual void SetSelected(const bool& value);
-    virtual bool IsSelected() const;
     // Objects are destroyed through this base, so the whole object must go.
     virtual ~cBaseObject();
 
+    virtual ObjectKind Kind() const = 0;
+    // The kind's code, for callers that store or compare numbers.
+    int GetType() const;
+    std::string GetName() const;
+    void SetColor(const int& value);
+    int GetColor() const;
+
+    // Fills result only when the object is hit.
+    virtual bool Pick(const cPickQuery& query, cPickResult& result) const = 0;
+    virtual bool IsInside(double x0, double y0, double x1, double y1) const = 0;
+    // Drags the caught part (or vertex) by d.
+    virtual void MoveBy(const cVector2D& d, HitPart part, int vertex) = 0;
+    // Multiplies every coordinate by factor (unit conversion).
+    virtual void Scale(double factor) = 0;
+    // The box of the object's points; nothing for an object without points.
+    virtual std::optional<cBounds> Bounds() const = 0;
+    virtual void Accept(cShapeVisitor& visitor) const = 0;
+
 protected:
-    bool selected = false;
     cColor colour;
     std::string name;
-    int type = 0;
 };
 
-// A shape that can be picked and caught by a selection rectangle.
-class cObject2D : public cBaseObject {
+// The three families the renderer tells apart.
+class cPolygone;
+class cText;
+class cObject2D_TwoPoint;
+class cShapeVisitor {
 public:
-    virtual bool HitTest(const cVector2D& p, int& part, double tolerance) const = 0;
-    virtual bool IsInside(double x0, double y0, double x1, double y1) const = 0;
+    virtual ~cShapeVisitor() = default;
+    virtual void Visit(const cPolygone& polygon) = 0;
+    virtual void Visit(const cText& text) = 0;
+    virtual void Visit(const cObject2D_TwoPoint& shape) = 0;
 };
+
+// Whether p lies clearly outside the box between the two corners grown by
+// reach. NaN anywhere makes it false, so such a pick goes through the full
+// test.
+bool ClearlyOutside(const cVector2D& p, double x0, double y0, double x1, double y1, double reach);
 
 // A shape given by the point where the user started it (P1) and the point
 // where it ended (P2). The points are kept as entered, never normalised.
-class cObject2D_TwoPoint : public cObject2D {
+class cObject2D_TwoPoint : public cBaseObject {
 public:
+    bool Pick(const cPickQuery& query, cPickResult& result) const override;
     bool IsInside(double x0, double y0, double x1, double y1) const override;
+    void MoveBy(const cVector2D& d, HitPart part, int vertex) override;
+    void Scale(double factor) override;
+    std::optional<cBounds> Bounds() const override;
+    void Accept(cShapeVisitor& visitor) const override;
+
+    // Handles first, then the outline: a click near a corner resizes rather
+    // than moves, and the inside of a closed shape is not a hit.
+    virtual bool HitTest(const cVector2D& p, HitPart& part, double tolerance) const;
+    // Moves the coordinates of P1 and P2 that the part drags.
+    static void MoveHandle(HitPart part, cVector2D& P1, cVector2D& P2, double dx, double dy);
 
     virtual void SetP1(const cVector2D& point);
     virtual void SetP1(const double& x, const double& y);
@@ -78,6 +122,21 @@ public:
     virtual double GetCenterY() const;
 
 protected:
+    // Whether p lies within tolerance of the drawn outline.
+    virtual bool IsNearOutline(const cVector2D& p, double tolerance) const = 0;
+    // A cheap rejection before HitTest: true only where HitTest cannot hit.
+    virtual bool CannotHit(const cVector2D& p, double tolerance) const;
+
     cVector2D P1;
     cVector2D P2;
+};
+
+// A two-point shape that is a line with ends (arrows, dimension lines): only
+// its two end points can be dragged, there are no box handles.
+class cObject2D_Segment : public cObject2D_TwoPoint {
+public:
+    bool HitTest(const cVector2D& p, HitPart& part, double tolerance) const override;
+
+protected:
+    bool IsNearOutline(const cVector2D& p, double tolerance) const override;
 };

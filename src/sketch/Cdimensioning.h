@@ -2,8 +2,8 @@
 // A dimension line measuring the distance from P1 to P2; only its ends can be dragged.
 #include "sketch/Cbaseobject.h"
 
-class cDimensioning : public cObject2D_TwoPoint {
+class cDimensioning : public cObject2D_Segment {
 public:
     cDimensioning();
-    bool HitTest(const cVector2D& p, int& part, double tolerance) const override;
+    ObjectKind Kind() const override;
 };

@@ -1,20 +1,25 @@
-// Handles are tested before the outline, so a click near a corner resizes
-// rather than moves; the inside of a closed shape is not a hit.
+// Picking tests the box handles and then this outline (see cObject2D_TwoPoint).
 #include "sketch/Cellipse.h"
+
+#include <algorithm>
+#include <cmath>
 
 #include "geometry/Cmath2d.h"
 
-cEllipse::cEllipse() {
-    type = ObjEllipse;
-    name = "Ellipse";
+cEllipse::cEllipse() { name = "Ellipse"; }
+
+ObjectKind cEllipse::Kind() const { return ObjectKind::Ellipse; }
+
+bool cEllipse::IsNearOutline(const cVector2D& p, double tolerance) const {
+    return IsNearEllipseOutline(p, P1, P2, tolerance);
 }
 
-bool cEllipse::HitTest(const cVector2D& p, int& part, double tolerance) const {
-    part = 0;
-    if (HitTestBoxHandles(p, P1, P2, part, tolerance)) return true;
-    if (IsNearEllipseOutline(p, P1, P2, tolerance)) {
-        part = 1;
-        return true;
-    }
-    return false;
+// The outline test is generous on flat ellipses and also hits points within
+// the larger half axis of the centre, in any direction, so a point outside
+// the grown box must also lie beyond that circle.
+bool cEllipse::CannotHit(const cVector2D& p, double t) const {
+    if (!cObject2D_TwoPoint::CannotHit(p, t)) return false;
+    const double cx = (P1.x + P2.x) * 0.5, cy = (P1.y + P2.y) * 0.5;
+    const double r = std::max(std::fabs(P1.x - P2.x), std::fabs(P1.y - P2.y)) * 0.5 * (1 + 1e-9) + 2 * t;
+    return ClearlyOutside(p, cx, cy, cx, cy, r);
 }

@@ -5,5 +5,9 @@
 class cEllipse : public cObject2D_TwoPoint {
 public:
     cEllipse();
-    bool HitTest(const cVector2D& p, int& part, double tolerance) const override;
+    ObjectKind Kind() const override;
+
+protected:
+    bool IsNearOutline(const cVector2D& p, double tolerance) const override;
+    bool CannotHit(const cVector2D& p, double tolerance) const override;
 };

@@ -1,20 +1,12 @@
-// Handles are tested before the outline, so a click near a corner resizes
-// rather than moves; the inside of a closed shape is not a hit.
+// Picking tests the box handles and then this outline (see cObject2D_TwoPoint).
 #include "sketch/Cline2d.h"
 
 #include "geometry/Cmath2d.h"
 
-cLine2D::cLine2D() {
-    type = ObjLine2D;
-    name = "Line2D";
-}
+cLine2D::cLine2D() { name = "Line2D"; }
 
-bool cLine2D::HitTest(const cVector2D& p, int& part, double tolerance) const {
-    part = 0;
-    if (HitTestBoxHandles(p, P1, P2, part, tolerance)) return true;
-    if (IsNearSegment(p, P1, P2, tolerance)) {
-        part = 1;
-        return true;
-    }
-    return false;
+ObjectKind cLine2D::Kind() const { return ObjectKind::Line; }
+
+bool cLine2D::IsNearOutline(const cVector2D& p, double tolerance) const {
+    return IsNearSegment(p, P1, P2, tolerance);
 }

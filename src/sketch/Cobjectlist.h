@@ -20,6 +20,9 @@ public:
     cObjectList& operator=(const cObjectList&) = delete;
 
     // --- creation ---
+    // b is ignored by polygons (a is their first vertex) and texts (placed
+    // at a); text by everything but texts.
+    void Add(ObjectKind kind, const cVector2D& a, const cVector2D& b, const std::string& text, int colour);
     void AddLine2D(const cVector2D& P1, const cVector2D& P2, int colour);
     void AddRectangle(const cVector2D& P1, const cVector2D& P2, int colour);
     void AddEllipse(const cVector2D& P1, const cVector2D& P2, int colour);
@@ -40,7 +43,7 @@ public:
     int SelectedIndex(int k) const;
     int FirstSelected() const;  // -1 when nothing is selected
     bool IsIndexSelected(int i) const;
-    int GetHitPart() const;
+    HitPart GetHitPart() const;
     int GetHitVertex() const;
 
     // --- selection ---
@@ -52,8 +55,10 @@ public:
     void SelectInRect(const cVector2D& a, const cVector2D& b);
 
     // --- editing ---
-    void MoveObject(int i, double dx, double dy, int part);
-    void ApplyHandleMove(int part, cVector2D& P1, cVector2D& P2, double dx, double dy) const;
+    void MoveObject(int i, double dx, double dy, HitPart part);
+    // The move of a two-point shape's points for a drag of the part; a group
+    // is always moved whole.
+    void ApplyHandleMove(HitPart part, cVector2D& P1, cVector2D& P2, double dx, double dy) const;
     void Delete(int i);
     void DeleteSelected();
     void RemoveLast();
@@ -67,11 +72,12 @@ public:
 
 private:
     bool IsValidIndex(int i) const;
-    void Append(std::unique_ptr<cBaseObject> object, int colour);
     void ScaleObject(int i, double factor);
+    HitPart PartForDrag(HitPart part) const;
 
     std::vector<std::unique_ptr<cBaseObject>> objects;
-    int hitPart = 0;
+    HitPart hitPart = HitPart::None;
     int hitVertex = -1;
+    // The selection in the order it was made: the only record of it.
     std::vector<int> selection;
 };

@@ -2,12 +2,14 @@
 // near a vertex moves only that vertex and a drag on an edge moves them all.
 #include "sketch/Cpolygone.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "geometry/Cmath2d.h"
 
-cPolygone::cPolygone() {
-    type = ObjPolygone;
-    name = "Polygone";
-}
+cPolygone::cPolygone() { name = "Polygone"; }
+
+ObjectKind cPolygone::Kind() const { return ObjectKind::Polygon; }
 
 void cPolygone::AddPoint(const cVector2D& point) { points.push_back(point); }
 int cPolygone::GetPointCount() const { return static_cast<int>(points.size()); }
@@ -40,3 +42,47 @@ bool cPolygone::HitTest(const cVector2D& p, int& vertex, double tolerance) const
     }
     return false;
 }
+
+bool cPolygone::Pick(const cPickQuery& query, cPickResult& result) const {
+    // Every point the edge test can find near p lies within the box of the
+    // vertices grown by the tolerance (twice it here, for the single-precision
+    // distance), so a point clearly outside needs no edge test.
+    const double t = query.tolerance;
+    const std::optional<cBounds> box = points.size() >= 2 ? Bounds() : std::nullopt;
+    if (box && t > 0 && std::isfinite(t) && ClearlyOutside(query.point, box->minX, box->minY, box->maxX, box->maxY, 2 * t))
+        return false;
+    int vertex = -1;
+    if (!HitTest(query.point, vertex, t)) return false;
+    result.part = HitPart::Body;
+    result.vertex = vertex;
+    return true;
+}
+
+void cPolygone::MoveBy(const cVector2D& d, HitPart, int vertex) {
+    if (vertex == -1)
+        Move(d);
+    else if (vertex >= 0 && vertex < GetPointCount())
+        MovePoint(vertex, d);
+}
+
+void cPolygone::Scale(double factor) {
+    for (int k = 0; k < GetPointCount(); ++k) {
+        const cVector2D v = GetPoint(k);
+        SetPointX(k, v.x * factor);
+        SetPointY(k, v.y * factor);
+    }
+}
+
+std::optional<cBounds> cPolygone::Bounds() const {
+    if (points.empty()) return std::nullopt;
+    cBounds box{points[0].x, points[0].y, points[0].x, points[0].y};
+    for (size_t k = 1; k < points.size(); ++k) {
+        box.minX = std::min(box.minX, points[k].x);
+        box.maxX = std::max(box.maxX, points[k].x);
+        box.minY = std::min(box.minY, points[k].y);
+        box.maxY = std::max(box.maxY, points[k].y);
+    }
+    return box;
+}
+
+void cPolygone::Accept(cShapeVisitor& visitor) const { visitor.Visit(*this); }

@@ -1,20 +1,12 @@
-// Handles are tested before the outline, so a click near a corner resizes
-// rather than moves; the inside of a closed shape is not a hit.
+// Picking tests the box handles and then this outline (see cObject2D_TwoPoint).
 #include "sketch/Crectangle.h"
 
 #include "geometry/Cmath2d.h"
 
-cRectangle::cRectangle() {
-    type = ObjRectangle;
-    name = "Rectangle";
-}
+cRectangle::cRectangle() { name = "Rectangle"; }
 
-bool cRectangle::HitTest(const cVector2D& p, int& part, double tolerance) const {
-    part = 0;
-    if (HitTestBoxHandles(p, P1, P2, part, tolerance)) return true;
-    if (IsNearRectangleOutline(p, P1, P2, tolerance)) {
-        part = 1;
-        return true;
-    }
-    return false;
+ObjectKind cRectangle::Kind() const { return ObjectKind::Rectangle; }
+
+bool cRectangle::IsNearOutline(const cVector2D& p, double tolerance) const {
+    return IsNearRectangleOutline(p, P1, P2, tolerance);
 }

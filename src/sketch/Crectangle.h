@@ -5,5 +5,8 @@
 class cRectangle : public cObject2D_TwoPoint {
 public:
     cRectangle();
-    bool HitTest(const cVector2D& p, int& part, double tolerance) const override;
+    ObjectKind Kind() const override;
+
+protected:
+    bool IsNearOutline(const cVector2D& p, double tolerance) const override;
 };

@@ -4,10 +4,9 @@
 
 #include "platform/Canvas.h"
 
-cText::cText() {
-    type = ObjText;
-    name = "Text";
-}
+cText::cText() { name = "Text"; }
+
+ObjectKind cText::Kind() const { return ObjectKind::Text; }
 
 void cText::SetText(const std::string& value) { text = value; }
 std::string cText::GetText() const { return text; }
@@ -17,8 +16,8 @@ double cText::GetX() const { return position.x; }
 double cText::GetY() const { return position.y; }
 void cText::Move(const cVector2D& d) { position += d; }
 
-bool cText::HitTest(Canvas& canvas, const cVector2D& p, int& part, double scale, bool yDown) const {
-    part = 0;
+bool cText::HitTest(Canvas& canvas, const cVector2D& p, HitPart& part, double scale, bool yDown) const {
+    part = HitPart::None;
     const double w = canvas.TextWidth(text);
     const double h = canvas.TextHeight(text);
     const bool inX = position.x < p.x && p.x < position.x + w / scale;
@@ -26,7 +25,7 @@ bool cText::HitTest(Canvas& canvas, const cVector2D& p, int& part, double scale,
     const bool inY = yDown ? (position.y < p.y && p.y < position.y + h / scale)
                            : (position.y - h / scale < p.y && p.y < position.y);
     if (inX && inY) {
-        part = 1;
+        part = HitPart::Body;
         return true;
     }
     return false;
@@ -35,3 +34,27 @@ bool cText::HitTest(Canvas& canvas, const cVector2D& p, int& part, double scale,
 bool cText::IsInside(double x0, double y0, double x1, double y1) const {
     return x0 < position.x && position.x < x1 && y0 < position.y && position.y < y1;
 }
+
+bool cText::Pick(const cPickQuery& query, cPickResult& result) const {
+    // A text hangs right and down from its position (world y up), so a point
+    // left of or above it misses whatever the text measures; so does one
+    // below the text's height. Measuring the width is the costly part of the
+    // test and is left to the few near ones.
+    const cVector2D& p = query.point;
+    if (!(position.x < p.x && p.y < position.y) ||
+        !(position.y - query.canvas.TextHeight(text) / query.scale < p.y))
+        return false;
+    HitPart part = HitPart::None;
+    if (!HitTest(query.canvas, p, part, query.scale, false)) return false;
+    result.part = part;
+    result.vertex = -1;
+    return true;
+}
+
+void cText::MoveBy(const cVector2D& d, HitPart, int) { Move(d); }
+
+void cText::Scale(double factor) { SetPosition(position.x * factor, position.y * factor); }
+
+std::optional<cBounds> cText::Bounds() const { return cBounds{position.x, position.y, position.x, position.y}; }
+
+void cText::Accept(cShapeVisitor& visitor) const { visitor.Visit(*this); }

@@ -10,6 +10,14 @@ class Canvas;
 class cText : public cBaseObject {
 public:
     cText();
+    ObjectKind Kind() const override;
+    // Measures the text on the query's canvas; world y grows upwards.
+    bool Pick(const cPickQuery& query, cPickResult& result) const override;
+    void MoveBy(const cVector2D& d, HitPart part, int vertex) override;
+    void Scale(double factor) override;
+    // Only the position: the extent depends on the canvas.
+    std::optional<cBounds> Bounds() const override;
+    void Accept(cShapeVisitor& visitor) const override;
 
     void SetText(const std::string& value);  // UTF-8
     std::string GetText() const;
@@ -20,9 +28,9 @@ public:
     void Move(const cVector2D& d);
     // scale is pixels per world unit; yDown tells whether world y grows
     // downwards (it does not in the front view).
-    bool HitTest(Canvas& canvas, const cVector2D& p, int& part, double scale, bool yDown) const;
+    bool HitTest(Canvas& canvas, const cVector2D& p, HitPart& part, double scale, bool yDown) const;
     // Only the position is tested, strictly inside.
-    bool IsInside(double x0, double y0, double x1, double y1) const;
+    bool IsInside(double x0, double y0, double x1, double y1) const override;
 
 protected:
     cVector2D position;

@@ -42,7 +42,7 @@ public:
     void DrawRulers(Canvas& canvas, int L, int T, int R, int B, float span);
     void DrawRulerMarkers(Canvas& canvas, int L, int T, int R, int B, int x, int y);
 
-    // --- sketch rendering (Cdraw_objects.cpp) ---
+    // --- sketch rendering (Cdraw_objects.cpp, ObjectPreview.cpp) ---
     void AddObject(int type, const cVector3D& P1, const cVector3D& P2, const std::string& text);
     void MoveSelectedObjects(float dx, float dy);
     void DrawObjects(Canvas& canvas);
@@ -50,6 +50,8 @@ public:
     void DrawPrimitive(Canvas& canvas, int type, const cVector3D& P1, const cVector3D& P2, PenMode mode,
                        bool selected, int handleMode, int colour);
     void DrawHandle(Canvas& canvas, int x, int y, int kind);
+    // The colour of selection handles and frames: grey for a group.
+    int SelectionColour() const;
     void DrawSelectionPreview(Canvas& canvas, float dx, float dy, cSizeTexts& panels);
     void DrawObjectPreview(Canvas& canvas, int index, double dx, double dy, cSizeTexts& panels);
     void ShowPreviewSize(cVector2D& P1, cVector2D& P2, double dx, double dy, cSizeTexts& panels);

@@ -1,0 +1,95 @@
+// The inverting drag preview of the selected objects: what would move
+// follows the mouse, drawn so that drawing it again erases it.
+#include <string>
+
+#include "sketch/Cobjectlist.h"
+#include "sketch/Cpolygone.h"
+#include "sketch/Ctext.h"
+#include "view/ShapeRender.h"
+
+namespace {
+
+using ShapeRender::Handles;
+
+cVector3D Point3(const cVector2D& v) { return cVector3D(v.x, v.y, 0); }
+
+class PreviewPainter : public cShapeVisitor {
+public:
+    PreviewPainter(cDraw& draw, Canvas& canvas, double dx, double dy, int colour, cSizeTexts& panels)
+        : draw(draw), canvas(canvas), dx(dx), dy(dy), colour(colour), panels(panels) {}
+
+    void Visit(const cPolygone& polygon) override {
+        const int count = polygon.GetPointCount();
+        const int k = draw.Objects().GetHitVertex();
+        auto at = [&](int j) { return Point3(polygon.GetPoint(j)); };
+        auto moved = [&](int j) {
+            cVector2D v = polygon.GetPoint(j);
+            v += cVector2D(dx, dy);
+            return Point3(v);
+        };
+        if (k == -1) {
+            for (int j = 1; j < count; ++j) Edge(moved(j - 1), moved(j), j == count - 1 ? Handles::Ends : Handles::P1);
+        } else if (k < 0 || k >= count) {
+            // A group member without the caught vertex: it does not move
+            // either, so there is nothing to preview.
+        } else if (k == 0) {
+            if (count > 1) Edge(moved(0), at(1), Handles::P1);
+        } else if (k == count - 1) {
+            Edge(at(k - 1), moved(k), Handles::P2);
+        } else {
+            Edge(at(k - 1), moved(k), Handles::P1);
+            Edge(moved(k), at(k + 1), Handles::P1);
+        }
+    }
+
+    // Only the frame follows the mouse; the text itself stays until the
+    // drop, since text cannot be inverted cleanly.
+    void Visit(const cText& text) override {
+        const std::string value = text.GetText();
+        canvas.SetFontSize(ShapeRender::SketchFontSize);
+        canvas.SetBrushStyle(BrushStyle::Clear);
+        canvas.SetPenMode(PenMode::NotXor);
+        canvas.SetPenWidth(1);
+        canvas.SetPenColor(Colors::Red);
+        const int x = draw.WorldToPixelX(static_cast<float>(text.GetX() + dx));
+        const int y = ShapeRender::PixelY(draw, static_cast<float>(text.GetY() + dy));
+        canvas.Rectangle(x, y, x + canvas.TextWidth(value), y + canvas.TextHeight(value));
+        canvas.SetPenColor(Colors::Black);
+        canvas.SetBrushStyle(BrushStyle::Solid);
+    }
+
+    void Visit(const cObject2D_TwoPoint& shape) override {
+        cVector2D P1 = shape.GetP1();
+        cVector2D P2 = shape.GetP2();
+        draw.ShowPreviewSize(P1, P2, dx, dy, panels);
+        draw.DrawPrimitive(canvas, shape.GetType(), Point3(P1), Point3(P2), PenMode::NotXor, true,
+                           static_cast<int>(Handles::Box), colour);
+    }
+
+private:
+    void Edge(const cVector3D& a, const cVector3D& b, Handles handles) {
+        draw.DrawPrimitive(canvas, ObjPolygone, a, b, PenMode::NotXor, true, static_cast<int>(handles), colour);
+    }
+
+    cDraw& draw;
+    Canvas& canvas;
+    double dx, dy;
+    int colour;
+    cSizeTexts& panels;
+};
+
+}  // namespace
+
+void cDraw::DrawSelectionPreview(Canvas& canvas, float dx, float dy, cSizeTexts& panels) {
+    cObjectList& list = Objects();
+    const int count = list.SelectedCount();
+    for (int k = 0; k < count; ++k)
+        DrawObjectPreview(canvas, list.SelectedIndex(k), static_cast<double>(dx), static_cast<double>(dy), panels);
+}
+
+void cDraw::DrawObjectPreview(Canvas& canvas, int index, double dx, double dy, cSizeTexts& panels) {
+    const cBaseObject* object = Objects().GetObject(index);
+    if (object == nullptr) return;
+    PreviewPainter painter(*this, canvas, dx, dy, object->GetColor(), panels);
+    object->Accept(painter);
+}

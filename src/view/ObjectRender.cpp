@@ -1,0 +1,83 @@
+// Drawing of a sketch object: a polygon edge by edge, a text in its cell,
+// every other shape as one figure between its two points.
+#include <algorithm>
+#include <string>
+
+#include "sketch/Cobjectlist.h"
+#include "sketch/Cpolygone.h"
+#include "sketch/Ctext.h"
+#include "view/ShapeRender.h"
+
+namespace ShapeRender {
+namespace {
+
+cVector3D Point3(const cVector2D& v) { return cVector3D(v.x, v.y, 0); }
+
+class ObjectPainter : public cShapeVisitor {
+public:
+    ObjectPainter(cDraw& draw, Canvas& canvas, bool selected, int colour, const Visible* visible)
+        : draw(draw), canvas(canvas), selected(selected), colour(colour), visible(visible) {}
+
+    void Visit(const cPolygone& polygon) override {
+        const int count = polygon.GetPointCount();
+        // P1 handles on every edge but the last, which takes both ends, give
+        // every vertex exactly one handle.
+        for (int k = 1; k < count; ++k)
+            DrawShape(draw, canvas, ObjectKind::Polygon, Point3(polygon.GetPoint(k - 1)), Point3(polygon.GetPoint(k)),
+                      PenMode::Copy, selected, k == count - 1 ? Handles::Ends : Handles::P1, colour, visible);
+    }
+
+    void Visit(const cText& text) override {
+        canvas.SetBrushStyle(BrushStyle::Clear);
+        canvas.SetFontSize(SketchFontSize);
+        const int x = draw.WorldToPixelX(static_cast<float>(text.GetX()));
+        const int y = PixelY(draw, static_cast<float>(text.GetY()));
+        if (!Culled(text, x, y)) {
+            const std::string value = text.GetText();
+            canvas.TextOut(x, y, value);
+            if (selected) {
+                canvas.SetPenWidth(1);
+                canvas.SetPenColor(draw.SelectionColour());
+                canvas.Rectangle(x, y, x + canvas.TextWidth(value), y + canvas.TextHeight(value));
+                canvas.SetPenColor(Colors::Black);
+            }
+        } else if (selected) {
+            canvas.SetPenWidth(1);
+            canvas.SetPenColor(Colors::Black);
+        }
+        canvas.SetBrushStyle(BrushStyle::Solid);
+    }
+
+    void Visit(const cObject2D_TwoPoint& shape) override {
+        DrawShape(draw, canvas, shape.Kind(), Point3(shape.GetP1()), Point3(shape.GetP2()), PenMode::Copy, selected,
+                  Handles::Box, colour, visible);
+    }
+
+private:
+    // The text cell hangs right and down from (x, y); every character is
+    // narrower than two cell heights, and a UTF-8 string has at least as many
+    // bytes as characters.
+    bool Culled(const cText& text, int x, int y) const {
+        if (visible == nullptr) return false;
+        const double cell = std::max(canvas.TextHeight(std::string()), 16);
+        const double width = static_cast<double>(text.GetText().size()) * 2.0 * cell;
+        return Misses(*visible, x, y, x + width, y + 2.0 * cell, 8.0);
+    }
+
+    cDraw& draw;
+    Canvas& canvas;
+    bool selected;
+    int colour;
+    const Visible* visible;
+};
+
+}  // namespace
+
+void DrawObject(cDraw& draw, Canvas& canvas, int index, bool selected, const Visible* visible) {
+    const cBaseObject* object = draw.Objects().GetObject(index);
+    if (object == nullptr) return;
+    ObjectPainter painter(draw, canvas, selected, object->GetColor(), visible);
+    object->Accept(painter);
+}
+
+}  // namespace ShapeRender
