@@ -12,7 +12,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/Util.h"
+#include "platform/Util.h"
 #include "platform/VisibleArea.h"
 #include "view/PixelSnap.h"
 #include "view/ShapeRender.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Util.h"
+#include "platform/Util.h"
 #include "platform/NumberText.h"
 #include "view/ShapeRender.h"
 
