@@ -15,6 +15,7 @@
 #include "app/Unit_info.h"
 #include "app/WebAddress.h"
 #include "platform/NumberText.h"
+#include "tools/ToolBox.h"
 #include "view/Kranimage.h"
 
 TFormPlaner::TFormPlaner(QWidget* parent) : QMainWindow(parent) {
@@ -31,7 +32,8 @@ TFormPlaner::TFormPlaner(QWidget* parent) : QMainWindow(parent) {
     NotebookMain->setCurrentIndex(0);
     // 7. interaction state
     ToolMode = 0;
-    MousePosX = MousePosY = -1000000;
+    Tools = std::make_unique<ToolBox>();
+    MousePos.reset();
     PlanerCore->Draw->DragInProgress = false;
     // 8. language table (empty until the settings load it)
     Language = std::make_unique<cLanguage>();
@@ -98,7 +100,7 @@ const RasterImage* TFormPlaner::Watermark() const { return &WatermarkImage(); }
 
 void TFormPlaner::RefreshView() {
     if (!PlanerCore) return;  // resize events during construction
-    MousePosX = MousePosY = -1000000;
+    MousePos.reset();
     cKran& crane = *PlanerCore->Cranes->crane;
     const double toMetres = Unit != 0 ? 0.30478512648582745 : 1.0;
     crane.rotateAxle = static_cast<float>(NumberText::StrToFloatDef(EditText(FormEdit::RotateAxle), 0) * toMetres);

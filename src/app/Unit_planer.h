@@ -9,6 +9,7 @@
 // _language (languages, units, settings), _print.
 #include <QMainWindow>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/Clanguage.h"
@@ -30,8 +31,14 @@ class QStackedWidget;
 class QToolBar;
 class QToolButton;
 class SpinButton;
+class Tool;
+class ToolBox;
 class TKranView;
 class TurnedLabel;
+
+// The crane view's cursor, which tells what a press there starts: a pan
+// over a ruler or with the hand, otherwise the current tool.
+enum class ViewCursor { Arrow, Cross, Hand, LeftRuler, BottomRuler };
 
 class TFormPlaner : public QMainWindow, public cPlanerForm {
     Q_OBJECT
@@ -63,6 +70,8 @@ public:
     cPlaner& Planer() { return *PlanerCore; }
     cLanguage& LanguageTable() { return *Language; }
     QLineEdit* Edit(FormEdit edit) const;
+    Tool& CurrentTool();
+    void ShowSizeLabels(bool visible);
 
     // --- state (public so the tests can read it) ---
     int Unit = 0;
@@ -70,14 +79,16 @@ public:
     int ChassisOrientationTag = 0;
     int WithOutriggerTag = 0;
     std::string SavedOutriggerText;
-    // interaction of the crane view
-    int ToolMode = 0;
+    // interaction of the crane view; the tools keep their own state
+    int ToolMode = 0;  // the current tool: 0 select, an object type code, 10 the hand
     bool PanDrag = false;
     int PanStartX = 0, PanStartY = 0;
     cVector3D SavedViewOffset;
-    cVector3D StartPoint, EndPoint, RubberEnd;
-    double DragPointX = 0, DragPointY = 0;
-    double MousePosX = -1000000, MousePosY = -1000000;
+    // The world point the ruler markers show; none after a full redraw or
+    // once the pointer has left the view.
+    std::optional<cVector2D> MousePos;
+    // What the pointer is over, and so the cursor and what a press starts.
+    ViewCursor Pointer = ViewCursor::Arrow;
 
 public slots:
     // window (Unit_planer.cpp, _language)
@@ -224,11 +235,14 @@ private:
     void connectHandlers();
     void layoutRightAnchored();
     void stepEdit(QLineEdit* edit, double delta, bool hasMin, double minValue, bool hasMax, double maxValue);
-    void showSizeLabels(bool visible);
+    void SetViewCursor(ViewCursor cursor);
+    ViewCursor CursorAt(int x, int y);
+    void MoveRulerMarkers(std::optional<cVector2D> to);
     bool NumberKeyPress(QLineEdit* edit, QKeyEvent* e);
 
     std::unique_ptr<cPlaner> PlanerCore;
     std::unique_ptr<cLanguage> Language;
+    std::unique_ptr<ToolBox> Tools;
     QWidget* mainPage = nullptr;
     QWidget* previewPage = nullptr;
 

@@ -3,6 +3,7 @@
 
 #include "app/Icons.h"
 #include "app/Unit_planer.h"
+#include "tools/PanTool.h"
 #include "view/Kranimage.h"
 
 void TFormPlaner::tbGridReduceClick() {
@@ -59,8 +60,8 @@ void TFormPlaner::sbMoveViewCenterClick(QObject* sender) {
 
 void TFormPlaner::tbHandClick() {
     if (tbHand->isChecked()) {
-        ToolMode = 10;
-        KranViewFront->setCursor(Qt::PointingHandCursor);
+        ToolMode = PanTool::kMode;
+        SetViewCursor(ViewCursor::Hand);
     } else {
         tbSelectClick(tbSelect);
     }

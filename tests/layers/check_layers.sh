@@ -6,9 +6,9 @@ set -euo pipefail
 src=${1:?usage: check_layers.sh SRC_DIR}
 status=0
 
-core_dirs=(geometry platform sketch crane view plan lift)
+core_dirs=(geometry platform sketch crane view tools plan lift)
 qt_shell='view/Kranimage|platform/(Qt|TextMaskCache|SpinButton|TurnedLabel)'
-for d in geometry sketch crane plan lift; do
+for d in geometry sketch crane tools plan lift; do
   [ -d "$src/$d" ] || continue
   if grep -rnE '#include *(<Q|"app/)' "$src/$d"; then
     echo "layers: $d/ includes Qt or app/" >&2

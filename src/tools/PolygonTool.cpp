@@ -1,0 +1,35 @@
+#include "tools/PolygonTool.h"
+
+#include "sketch/Cobjectlist.h"
+#include "sketch/Cpolygone.h"
+#include "view/Cdraw.h"
+
+PolygonTool::PolygonTool() : ShapeTool(ObjPolygone) {}
+
+void PolygonTool::Begin(ToolHost& host, const cVector3D& at) {
+    ShapeTool::Begin(host, at);
+    // The polygon exists from its first corner on; the next clicks add to it.
+    host.Draw().AddObject(kind, at, at, std::string());
+}
+
+void PolygonTool::Continue(ToolHost& host, const cVector3D& at) {
+    cDraw& draw = host.Draw();
+    draw.DrawPrimitive(host.ViewCanvas(), kind, start, at, PenMode::Copy, false, -1, 0);
+    cObjectList& objects = draw.Objects();
+    const int last = objects.Count() - 1;
+    if (last >= 0 && objects.GetObjectType(last) == ObjPolygone)
+        static_cast<cPolygone*>(objects.GetObject(last))->AddPoint(cVector2D(at.x, at.y));
+    // The next edge starts at this corner; the band is drawn from there.
+    start = at;
+    host.PresentView();
+}
+
+void PolygonTool::Finish(ToolHost& host) {
+    EraseRubberBand(host);
+    cDraw& draw = host.Draw();
+    draw.ShapeInProgress = false;
+    host.ShowSizeLabels(false);
+    cObjectList& objects = draw.Objects();
+    if (objects.Count() > 0 && objects.GetPolygonPointCount(objects.Count() - 1) == 1) objects.RemoveLast();
+    host.RefreshView();
+}

@@ -1,0 +1,14 @@
+#pragma once
+// Polygons: every click adds a corner, a right click ends the polygon (a
+// polygon of its first corner alone is dropped).
+#include "tools/ShapeTool.h"
+
+class PolygonTool : public ShapeTool {
+public:
+    PolygonTool();
+
+protected:
+    void Begin(ToolHost& host, const cVector3D& at) override;
+    void Continue(ToolHost& host, const cVector3D& at) override;
+    void Finish(ToolHost& host) override;
+};

@@ -1,0 +1,24 @@
+#pragma once
+// Picks objects with a click, catches them in a rubber rectangle, and drags
+// the selection (whole objects, or one handle to resize).
+#include <optional>
+
+#include "geometry/Cvector2d.h"
+#include "tools/Tool.h"
+
+class SelectTool : public Tool {
+public:
+    int Mode() const override { return 0; }
+    void MouseDown(ToolHost& host, const PointerEvent& e) override;
+    void MouseMove(ToolHost& host, const PointerEvent& e) override;
+    void MouseUp(ToolHost& host, const PointerEvent& e) override;
+    bool ShowsSizeLabels(ToolHost& host) const override;
+
+private:
+    void StretchBand(ToolHost& host, const PointerEvent& e);
+    void DragSelection(ToolHost& host, const PointerEvent& e);
+
+    cVector2D pressPoint;                  // world point of the press
+    std::optional<cVector2D> bandCorner;   // pixel corner of the rubber rectangle drawn last
+    cVector2D dragOffset;                  // world displacement of the drag so far
+};

@@ -1,0 +1,177 @@
+// The sketch tools driven without a window, on a recording canvas: a click,
+// a move and a click make exactly one shape with the clicked ends; the
+// rubber band is inverting and erased before it moves; a polygon grows by a
+// corner per click and a lone first corner is dropped; a drag moves the
+// selection by the pointer's travel; a rubber rectangle catches what lies in
+// it; a cancelled text adds nothing.
+#include <gtest/gtest.h>
+
+#include "platform/NumberText.h"
+#include "platform/RecordingCanvas.h"
+#include "sketch/Cobjectlist.h"
+#include "sketch/Cpolygone.h"
+#include "tools/PolygonTool.h"
+#include "tools/SelectTool.h"
+#include "tools/ShapeTool.h"
+#include "tools/TextTool.h"
+#include "view/Cdraw.h"
+
+namespace {
+
+// 10 pixels per metre, the world origin at pixel (0, 0), y up.
+struct FakeHost : ToolHost {
+    cDraw draw;
+    RecordingCanvas canvas;
+    int refreshes = 0;
+    bool labels = false;
+    std::string width, height, length;
+    std::optional<std::string> answer;
+    bool returnedToSelect = false;
+
+    FakeHost() {
+        NumberText::SetDecimalSeparator('.');
+        draw.Scale = 10;
+    }
+    cDraw& Draw() override { return draw; }
+    Canvas& ViewCanvas() override { return canvas; }
+    void RefreshView() override { ++refreshes; }
+    void PresentView() override {}
+    void ShowSizeLabels(bool visible) override { labels = visible; }
+    void SetLengthTexts(const std::string& w, const std::string& h, const std::string& l) override {
+        width = w;
+        height = h;
+        length = l;
+    }
+    std::optional<std::string> AskText() override { return answer; }
+    void ReturnToSelect() override { returnedToSelect = true; }
+    cObjectList& Objects() { return draw.Objects(); }
+};
+
+PointerEvent Click(int x, int y, PointerButton b = PointerButton::Left) { return {b, false, x, y}; }
+PointerEvent Move(int x, int y, bool left = false) { return {PointerButton::Left, left, x, y}; }
+
+}  // namespace
+
+TEST(Tools, TwoPointShapeIsClickMoveClick) {
+    for (const int kind : {ObjLine2D, ObjRectangle, ObjEllipse, ObjTriangle, ObjArrow2D, ObjDimensioning}) {
+        FakeHost host;
+        ShapeTool tool(kind);
+        tool.MouseUp(host, Click(10, -20));
+        EXPECT_TRUE(host.draw.ShapeInProgress) << kind;
+        EXPECT_EQ(host.Objects().Count(), 0) << kind;
+        tool.MouseMove(host, Move(43, -61));
+        EXPECT_TRUE(tool.ShowsSizeLabels(host));
+        EXPECT_EQ(host.width, "3.30  ");
+        EXPECT_EQ(host.height, "4.10  ");
+        EXPECT_EQ(host.length, "5.263");
+        // Every band figure is inverting, so drawing it again erases it.
+        for (const RecordedCall& c : host.canvas.calls) EXPECT_EQ(c.penMode, PenMode::NotXor) << kind;
+        tool.MouseUp(host, Click(50, -70));
+        EXPECT_FALSE(host.draw.ShapeInProgress);
+        ASSERT_EQ(host.Objects().Count(), 1) << kind;
+        EXPECT_EQ(host.Objects().GetObjectType(0), kind);
+        const auto* shape = dynamic_cast<const cObject2D_TwoPoint*>(host.Objects().GetObject(0));
+        ASSERT_NE(shape, nullptr);
+        EXPECT_DOUBLE_EQ(shape->GetP1X(), 1.0);
+        EXPECT_DOUBLE_EQ(shape->GetP1Y(), 2.0);
+        EXPECT_DOUBLE_EQ(shape->GetP2X(), 5.0);
+        EXPECT_DOUBLE_EQ(shape->GetP2Y(), 7.0);
+    }
+}
+
+TEST(Tools, RubberBandIsErasedWhereItWasDrawn) {
+    FakeHost host;
+    ShapeTool tool(ObjLine2D);
+    tool.MouseUp(host, Click(0, 0));
+    tool.MouseMove(host, Move(30, -40));
+    const std::size_t first = host.canvas.calls.size();
+    tool.MouseMove(host, Move(70, -10));
+    // The second move first repeats the band of the first move.
+    ASSERT_GE(host.canvas.calls.size(), 2 * first);
+    for (std::size_t i = 0; i < first / 2; ++i) {
+        EXPECT_EQ(host.canvas.calls[first + i].points, host.canvas.calls[first / 2 + i].points) << i;
+    }
+}
+
+TEST(Tools, RightClickDropsTheBandAndAddsNothing) {
+    FakeHost host;
+    ShapeTool tool(ObjRectangle);
+    tool.MouseUp(host, Click(10, -10));
+    tool.MouseMove(host, Move(40, -40));
+    tool.MouseUp(host, Click(40, -40, PointerButton::Right));
+    EXPECT_FALSE(host.draw.ShapeInProgress);
+    EXPECT_EQ(host.Objects().Count(), 0);
+    EXPECT_FALSE(host.labels);
+    // Without a figure on, the right button hands over to the select tool.
+    tool.MouseUp(host, Click(40, -40, PointerButton::Right));
+    EXPECT_TRUE(host.returnedToSelect);
+}
+
+TEST(Tools, PolygonGrowsByClicksAndALoneCornerIsDropped) {
+    FakeHost host;
+    PolygonTool tool;
+    tool.MouseUp(host, Click(0, 0));
+    tool.MouseUp(host, Click(100, 0));
+    tool.MouseUp(host, Click(100, -50));
+    tool.MouseUp(host, Click(100, -50, PointerButton::Right));
+    ASSERT_EQ(host.Objects().Count(), 1);
+    const auto* polygon = dynamic_cast<const cPolygone*>(host.Objects().GetObject(0));
+    ASSERT_NE(polygon, nullptr);
+    ASSERT_EQ(polygon->GetPointCount(), 3);
+    EXPECT_DOUBLE_EQ(polygon->GetPoint(2).x, 10.0);
+    EXPECT_DOUBLE_EQ(polygon->GetPoint(2).y, 5.0);
+
+    tool.MouseUp(host, Click(5, -5));
+    tool.MouseUp(host, Click(5, -5, PointerButton::Right));
+    EXPECT_EQ(host.Objects().Count(), 1);
+}
+
+TEST(Tools, DragMovesTheSelectionByThePointersTravel) {
+    FakeHost host;
+    host.Objects().AddLine2D({0, 0}, {10, 0}, 0);
+    SelectTool tool;
+    tool.MouseDown(host, Click(50, 0));  // on the line's middle
+    ASSERT_TRUE(host.draw.DragInProgress);
+    EXPECT_EQ(host.Objects().SelectedCount(), 1);
+    tool.MouseMove(host, Move(60, -30, true));
+    tool.MouseMove(host, Move(70, -40, true));
+    tool.MouseUp(host, Click(70, -40));
+    EXPECT_FALSE(host.draw.DragInProgress);
+    const auto* line = dynamic_cast<const cObject2D_TwoPoint*>(host.Objects().GetObject(0));
+    EXPECT_NEAR(line->GetP1X(), 2.0, 1e-6);
+    EXPECT_NEAR(line->GetP1Y(), 4.0, 1e-6);
+    EXPECT_NEAR(line->GetP2X(), 12.0, 1e-6);
+}
+
+TEST(Tools, RubberRectangleSelectsWhatLiesInside) {
+    FakeHost host;
+    host.Objects().AddLine2D({1, 1}, {2, 2}, 0);
+    host.Objects().AddLine2D({20, 20}, {30, 30}, 0);
+    SelectTool tool;
+    tool.MouseDown(host, Click(0, 0));
+    EXPECT_FALSE(host.draw.DragInProgress);
+    tool.MouseMove(host, Move(50, -50, true));
+    ASSERT_FALSE(host.canvas.OfKind(RecordedCall::Kind::Rectangle).empty());
+    tool.MouseUp(host, Click(50, -50));
+    EXPECT_EQ(host.Objects().SelectedCount(), 1);
+    EXPECT_TRUE(host.Objects().IsIndexSelected(0));
+
+    // A click without a stretched rectangle selects nothing new.
+    tool.MouseDown(host, Click(150, -150));
+    tool.MouseUp(host, Click(150, -150));
+    EXPECT_EQ(host.Objects().SelectedCount(), 0);
+}
+
+TEST(Tools, TextIsPlacedOnlyWhenGiven) {
+    FakeHost host;
+    TextTool tool;
+    host.answer = std::nullopt;
+    tool.MouseUp(host, Click(10, -10));
+    host.answer = "";
+    tool.MouseUp(host, Click(10, -10));
+    EXPECT_EQ(host.Objects().Count(), 0);
+    host.answer = "Lager";
+    tool.MouseUp(host, Click(10, -10));
+    ASSERT_EQ(host.Objects().Count(), 1);
+    EXPECT_EQ(host.Objects().GetObjectType(0), ObjText);
+}
