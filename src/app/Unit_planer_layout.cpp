@@ -33,7 +33,6 @@ const QColor kMoneyGreen(0xC0, 0xDC, 0xC0);
 const QColor kCream(0xFF, 0xFB, 0xF0);
 const QColor kSkyBlue(0xA6, 0xCA, 0xF0);
 const QColor kGreyTitle(0x80, 0x80, 0x80);
-QColor FromBGR(int c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 
 template <typename T>
 T* Named(T* w, const char* name) {
@@ -93,7 +92,7 @@ QLabel* MakeValuePanel(QWidget* parent, const char* name, int colour, const QStr
     l->setAutoFillBackground(true);
     l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     QPalette pal = l->palette();
-    pal.setColor(QPalette::Window, FromBGR(colour));
+    pal.setColor(QPalette::Window, QtCanvas::ToQColor(colour));
     l->setPalette(pal);
     auto* pic = new QLabel(l);
     pic->setPixmap(AppPixmap(icon, 12, 12));
@@ -384,7 +383,7 @@ void TFormPlaner::createWorkArea() {
 }
 
 void TFormPlaner::createCranePanel(QWidget* parent) {
-    Panel2 = MakePanel(parent, "Panel2", FromBGR(8511999));
+    Panel2 = MakePanel(parent, "Panel2", QtCanvas::ToQColor(8511999));
     Panel2->setGeometry(16, 2, 161, 167);
     Panel2->setFrameStyle(QFrame::Box | QFrame::Plain);
     cboCraneType = Named(new TCraneTypeCombo(Panel2), "cboCraneType");
@@ -396,7 +395,7 @@ void TFormPlaner::createCranePanel(QWidget* parent) {
     sbChassisOrientation->setAutoRaise(true);
 
     auto box = [&](QFrame** panel, const char* name, int y) {
-        *panel = MakePanel(Panel2, name, FromBGR(8511999));
+        *panel = MakePanel(Panel2, name, QtCanvas::ToQColor(8511999));
         (*panel)->setGeometry(4, y, 153, 38);
         (*panel)->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     };

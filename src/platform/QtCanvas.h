@@ -10,6 +10,11 @@
 // often to what they already are; the canvas hands a setting to the painter
 // only when it differs from what the painter carries, and keeps the font
 // metrics (and the widths of recently measured texts) of the current font.
+//
+// The class is written in one file per job: QtCanvas.cpp the figures,
+// QtCanvasState.cpp the pen, brush and font handed to the painter,
+// QtCanvasText.cpp texts, QtCanvasPixels.cpp figures written straight into
+// the bitmap's pixels, QtCanvasPoints.cpp single pixels and their batching.
 #include <QFont>
 #include <QFontMetrics>
 #include <QImage>
@@ -23,6 +28,9 @@
 
 #include "geometry/Clip2d.h"
 #include "platform/Canvas.h"
+#include "platform/CanvasDamage.h"
+#include "platform/DeviceCoords.h"
+#include "platform/ScaledImageCache.h"
 #include "platform/TextMaskCache.h"
 #include "platform/VisibleArea.h"
 
@@ -93,9 +101,9 @@ public:
     // Damage tracking: while on, the canvas collects the device rectangles it
     // has drawn on (generously bounded), so that a view can copy just those
     // to the screen after a small change such as a rubber-band step.
-    void TrackDamage(bool on);
+    void TrackDamage(bool on) { damage_.Track(on); }
     // The area drawn on since the last call, then forgets it.
-    QRegion TakeDamage();
+    QRegion TakeDamage() { return damage_.Take(); }
     // Counts a device rectangle as drawn on (a replaced bitmap, say).
     void MarkDamaged(const QRect& area) { AddDamage(area, 0); }
 
@@ -104,31 +112,47 @@ public:
 
 private:
     void ApplyPen();
+    // Sets the pen again after the painter was given another one.
+    void ReapplyPen();
     void ApplyBrush();
     void ApplyFont();
     void ApplyMode();
     void ApplyAll();
     // Forgets what the painter carries, so the next Apply sets it again.
     void ForgetApplied();
+    // Forgets the metrics and text widths of the font.
+    void ForgetMeasures();
     void FontChanged();
     QFont CurrentFont() const;
     const QFontMetrics& MeasureMetrics();
     const QFontMetrics& PaintMetrics();
+
+    // A logical position in device pixels, before any limit.
+    WidePoint Device(int x, int y) const;
+    // A logical rectangle's edges in device pixels, each limited.
+    ClampedBox DeviceBox(int left, int top, int right, int bottom) const;
+    // The attached device's area; empty when it has none.
+    QRect DeviceRect() const;
+    // The one-pixel outline of a rectangle (and its inside), inverted or
+    // painted.
+    void InvertOutline(const ClampedBox& box);
+    void PaintOutline(const ClampedBox& box);
+    // A polygon in device pixels, already cut to NearBox.
+    void DrawWidePolygon(const std::vector<PointD>& polygon);
+    // The bitmap with a margin that hides anything drawn along its edges.
+    BoxD NearBox() const;
+    bool Inverting() const { return penMode_ == PenMode::NotXor; }
+
+    // Blends a text's cached coverage into the bitmap at the device
+    // anchor; false when the text must be drawn by the painter.
+    bool DrawTextFromCache(const QPoint& anchor, const std::string& text, int tenths);
+    // Draws a text with the painter, turned by whole tenths of a degree.
+    void PaintText(const QPoint& anchor, const std::string& text, double tenths);
+
     // One-pixel lines are drawn pixel by pixel in the inverting mode, so that
     // the joints of a polyline are inverted once and the end pixel is left
     // out, as the erase-by-redraw of rubber bands needs.
-    // Blends a text's cached coverage into the bitmap at the device
-    // anchor; false when the text must be drawn by the painter.
-    bool DrawTextFromCache(long long x, long long y, const std::string& text, int tenths);
-    // Coordinates are device pixels and may lie far off the bitmap.
-    void DrawThinLine(long long x0, long long y0, long long x1, long long y1);
-    // A polygon in device pixels, already cut to NearBox.
-    void DrawWidePolygon(const std::vector<PointD>& polygon);
-    // The box beyond which the rasteriser is not given coordinates, and the
-    // bitmap with a margin that hides anything drawn along its edges.
-    static BoxD LimitBox();
-    BoxD NearBox() const;
-    bool Inverting() const { return penMode_ == PenMode::NotXor; }
+    void DrawThinLine(const WidePoint& from, const WidePoint& to);
     // Draws device pixels with a plain one-pixel pen of the current colour.
     void DrawDevicePoints(const QPolygon& points);
     // Inverting figures on the screen bitmap are written into its pixels
@@ -141,12 +165,15 @@ private:
     QImage* DirectImage(QRect& area);
     // A device rectangle inverted with the colour (not-xor).
     void InvertRect(const QRect& r, int color);
-    // Notes a device rectangle drawn on, grown by margin pixels all round.
-    void AddDamage(const QRect& area, int margin);
+    void AddDamage(const QRect& area, int margin) { damage_.Add(area, margin); }
 
     // Dots set on a picture or printer, drawn together before anything else
     // is drawn (or the clip changes) so the order of figures is kept.
     void FlushPoints();
+    // Device points in a one-pixel pen of the colour; the pen is set back.
+    void PaintPoints(const QPolygon& points, int color);
+    // One pixel set by the painter, whatever the pen mode.
+    void PaintPixel(const QPoint& p, int color);
     QPolygon pendingPoints_;
     int pendingColor_ = 0;
 
@@ -196,17 +223,6 @@ private:
     TextMaskCache textMasks_;
     std::string paintFontKey_;  // the painter's font's key, built when first needed
 
-    bool trackDamage_ = false;
-    // Up to a few dozen separate rectangles; beyond that only their bounds.
-    std::vector<QRect> damage_;
-    QRect damageBounds_;
-
-    // Cache of the last stretched picture: the watermark is drawn at the same
-    // size on every redraw, so it is scaled once.
-    const RasterImage* cachedSource_ = nullptr;
-    int cachedWidth_ = 0;
-    int cachedHeight_ = 0;
-    QImage cachedImage_;  // full-size copy, for vector targets only
-    QSize cachedSize_;
-    QImage cachedScaled_;
+    CanvasDamage damage_;
+    ScaledImageCache stretched_;
 };

@@ -1,0 +1,45 @@
+#include "platform/ScaledImageCache.h"
+
+namespace {
+// The picture's own pixels (laid out as a 32-bit RGB image), borrowed: not
+// to be kept beyond the call.
+QImage Borrowed(const RasterImage& image) {
+    return QImage(reinterpret_cast<const uchar*>(image.pixels.data()), image.width, image.height,
+                  static_cast<qsizetype>(image.width) * 4, QImage::Format_RGB32);
+}
+}  // namespace
+
+void ScaledImageCache::Use(const RasterImage& image) {
+    if (source_ == &image && sourceWidth_ == image.width && sourceHeight_ == image.height) return;
+    source_ = &image;
+    sourceWidth_ = image.width;
+    sourceHeight_ = image.height;
+    vector_ = QImage();
+    scaledSize_ = QSize();
+}
+
+const QImage& ScaledImageCache::ForVector(const RasterImage& image, QSize size) {
+    Use(image);
+    const bool smaller = size.width() < image.width && size.height() < image.height;
+    const QSize keep = smaller ? size : QSize(image.width, image.height);
+    if (vector_.isNull() || vector_.size() != keep) {
+        const QImage source = Borrowed(image);
+        vector_ = smaller ? source.scaled(keep, Qt::IgnoreAspectRatio, Qt::SmoothTransformation) : source.copy();
+    }
+    return vector_;
+}
+
+const QImage& ScaledImageCache::Scaled(const RasterImage& image, QSize size) {
+    Use(image);
+    if (scaledSize_ != size) {
+        // Scaled straight from the picture's own pixels, without a full-size
+        // copy first; only the scaled result is kept.
+        const QImage source = Borrowed(image);
+        // At its own size scaled() would hand back the borrowed pixels
+        // themselves, which must not outlive this call.
+        scaled_ = size == source.size() ? source.copy()
+                                        : source.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        scaledSize_ = size;
+    }
+    return scaled_;
+}

@@ -1,0 +1,31 @@
+#pragma once
+// The last picture the canvas drew stretched, kept as it was drawn: the
+// watermark is drawn at the same size on every redraw, so it is scaled once.
+// The cache knows its picture by address and size; a picture drawn from it
+// must outlive its use here.
+#include <QImage>
+#include <QSize>
+
+#include "platform/RasterImage.h"
+
+class ScaledImageCache {
+public:
+    // The picture scaled to size, for a raster target.
+    const QImage& Scaled(const RasterImage& image, QSize size);
+    // For a vector target, which scales by itself: the full picture, or one
+    // scaled down to size when size is smaller both ways. A page metafile
+    // stores every picture it is given in full, which for the small preview
+    // page costs more than drawing the whole scene.
+    const QImage& ForVector(const RasterImage& image, QSize size);
+
+private:
+    // Forgets what was kept for another picture.
+    void Use(const RasterImage& image);
+
+    const RasterImage* source_ = nullptr;
+    int sourceWidth_ = 0;
+    int sourceHeight_ = 0;
+    QImage vector_;  // for vector targets
+    QSize scaledSize_;
+    QImage scaled_;
+};
