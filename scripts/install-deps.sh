@@ -5,6 +5,8 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev libgl-dev
+  # Qt's own dialog texts (buttons of message, file and print dialogs) in German
+  qt6-translations-l10n
   libjpeg-dev
   fonts-liberation2 fontconfig
   libgtest-dev libbenchmark-dev

@@ -31,7 +31,7 @@ protected:
     }
 
 private:
-    char saved_ = '.';
+    std::string saved_ = ".";
 };
 
 template <std::size_t N>

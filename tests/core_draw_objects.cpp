@@ -93,7 +93,7 @@ protected:
     RecordingCanvas canvas;
 
 private:
-    char savedSeparator_ = '.';
+    std::string savedSeparator_ = ".";
 };
 
 TEST_F(DrawObjects, DirectionAngle) {

@@ -188,3 +188,37 @@ TEST(NumberTextStrToInt, DecimalIntegersOnly)
 }
 
 }  // namespace
+
+// Persian writes the decimal point as U+066B, two bytes in UTF-8: it must be
+// written and read whole, never cut to its first byte (or a NUL).
+TEST(NumberTextSeparator, MultiByteSeparatorIsWrittenAndReadWhole)
+{
+    const std::string momayyez = "\xD9\xAB";
+    SeparatorGuard guard(momayyez);
+    ASSERT_EQ(NumberText::DecimalSeparator(), momayyez);
+    EXPECT_EQ(NumberText::FormatFloat("0.00", 12), "12" + momayyez + "00");
+    EXPECT_EQ(NumberText::FormatFloat("0.0#", -17323.529), "-17323" + momayyez + "53");
+    EXPECT_EQ(NumberText::FormatFloat("-0", 5), "-5");
+    EXPECT_EQ(NumberText::FloatToStr(0.015), "0" + momayyez + "015");
+    EXPECT_EQ(NumberText::FloatToStr(1.5e25), "1" + momayyez + "5E25");
+    const ParseCase good[] = {{"1\xD9\xAB" "5", 1.5}, {" -2\xD9\xAB" "25E1 ", -22.5}, {"\xD9\xAB" "5", 0.5}, {"7", 7}};
+    for (const ParseCase& c : good) EXPECT_DOUBLE_EQ(NumberText::StrToFloatDef(c.text, -99), c.value) << c.text;
+    // Its bytes apart, a second one, or another locale's separator are no number.
+    for (const char* bad : {"1\xD9" "5", "1\xAB" "5", "1\xD9\xAB" "5\xD9\xAB", "1.5", "1,5", "\xD9\xAB"})
+        EXPECT_EQ(NumberText::StrToFloatDef(bad, -99), -99) << bad;
+    for (double v : {0.0, 12.0, -0.125, 17323.53, 1e-7, 6.02e23}) {
+        double back = 0;
+        ASSERT_TRUE(NumberText::StrToFloat(NumberText::FloatToStr(v), back)) << v;
+        EXPECT_DOUBLE_EQ(back, v);
+    }
+}
+
+TEST(NumberTextSeparator, TextThatCouldBePartOfANumberIsNoSeparator)
+{
+    for (const char* refused : {"", "5", "-", "+", "e", " ", "1,"}) {
+        SeparatorGuard guard{std::string_view(refused)};
+        EXPECT_EQ(NumberText::DecimalSeparator(), ".") << '"' << refused << '"';
+    }
+    SeparatorGuard guard(std::string_view("\xE2\x80\xA4"));  // one dot leader
+    EXPECT_EQ(NumberText::FormatFloat("0.0", 2.5), "2\xE2\x80\xA4" "5");
+}

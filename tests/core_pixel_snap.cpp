@@ -6,6 +6,8 @@
 // exact in its 15-digit text.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include <cmath>
 #include <limits>
 #include <random>
@@ -33,7 +35,7 @@ protected:
         NumberText::SetDecimalSeparator(GetParam());
     }
     void TearDown() override { NumberText::SetDecimalSeparator(saved_); }
-    char saved_ = '.';
+    std::string saved_ = ".";
 };
 
 TEST_P(PixelSnapTest, HundredthsMatchTheTextAtTiesAndEdges) {

@@ -169,3 +169,46 @@ TEST(UtilKeyFilter, Table)
 }
 
 }  // namespace
+
+namespace {
+
+// The same filter with a separator of two bytes (U+066B): '.', ',' and the
+// separator itself all type the separator, and its position is counted in
+// characters, as the edit reports the selection.
+TEST(UtilKeyFilter, MultiByteSeparator)
+{
+    const std::string sep = "\xD9\xAB";
+    struct Case {
+        std::string key, text;
+        int selStart, selLength;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {",", "1", 1, 0, sep},
+        {".", "", 0, 0, sep},
+        {sep, "12", 2, 0, sep},
+        {",", "1" + sep + "5", 3, 0, ""},
+        {sep, "1" + sep + "5", 0, 0, ""},
+        {".", "12" + sep + "00", 2, 1, sep},  // the separator is selected: typed over
+        {".", "12" + sep + "00", 3, 1, ""},   // the digit after it is selected
+        {"5", "12" + sep + "00", 5, 0, "5"},
+        {"\xD9\xAC", "1", 1, 0, ""},  // the Arabic thousands separator is no decimal point
+        {"a", "1", 1, 0, ""},
+        {"\t", "1", 1, 0, ""},
+    };
+    SeparatorGuard guard{std::string_view(sep)};
+    for (const Case& c : cases) {
+        std::string key = c.key;
+        FilterNumberKey(key, c.text, c.selStart, c.selLength, true);
+        EXPECT_EQ(key, c.expected) << "key \"" << c.key << "\" text \"" << c.text << "\" sel " << c.selStart << "+"
+                                   << c.selLength;
+    }
+    EXPECT_EQ(NormalizeNumberText(" 1.5 ", "0.00#"), "1" + sep + "50");
+    EXPECT_EQ(NumberText::StrToFloatDef(NormalizeNumberText("1" + sep + "5", "0.00#"), 0), 1.5);
+    // A one-byte key cannot carry this separator: it is refused, not cut.
+    char key = ',';
+    FilterNumberKey(key, "1", 1, 0, false);
+    EXPECT_EQ(key, '\0');
+}
+
+}  // namespace

@@ -560,7 +560,7 @@ std::string Storm::Check() {
     }
 
     // The numeric edits.
-    const QChar sep = QLatin1Char(NumberText::DecimalSeparator());
+    const QString sep = QString::fromStdString(NumberText::DecimalSeparator());
     struct Field {
         QLineEdit* edit;
         bool minus;

@@ -1,5 +1,5 @@
 // The two stored choices. Guards against a first start that picks the wrong
-// language or writes at load, stored values that are misread (odd language
+// language or does not write its choices at once, stored values that are misread (odd language
 // ids, a unit of 2, values that are no numbers), values that are not written
 // back on close, and settings files that cannot be read or written stopping
 // the program.
@@ -55,14 +55,16 @@ TEST(DefaultLanguage, GermanOnlyForGermanSpeakingUsers) {
         EXPECT_EQ(StoredSettings::DefaultLanguageId(language), id) << QLocale::languageToString(language).toStdString();
 }
 
-TEST_F(Settings, FirstStartFollowsTheSystemAndWritesOnlyOnClose) {
+TEST_F(Settings, FirstStartFollowsTheSystemAndWritesAtOnce) {
     auto w = Open();
     const int expected = StoredSettings::DefaultLanguageId(QLocale::system().language());
     EXPECT_EQ(w->LanguageTable().GetLanguage(), expected);
     EXPECT_EQ(w->Unit, 0);
     EXPECT_TRUE(w->rbMetric->isChecked());
-    EXPECT_FALSE(Stored().contains(StoredSettings::LanguageKey));
-    EXPECT_FALSE(Stored().contains(StoredSettings::UnitKey));
+    // Written at the first read, so a start that never closes normally
+    // leaves them too.
+    EXPECT_EQ(Stored().value(StoredSettings::LanguageKey).toInt(), expected);
+    EXPECT_EQ(Stored().value(StoredSettings::UnitKey).toInt(), 0);
     w->close();
     EXPECT_EQ(Stored().value(StoredSettings::LanguageKey).toInt(), expected);
     EXPECT_EQ(Stored().value(StoredSettings::UnitKey).toInt(), 0);

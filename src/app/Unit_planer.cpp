@@ -12,6 +12,7 @@
 #include <QUrl>
 
 #include "app/QtResources.h"
+#include "app/QtTranslations.h"
 #include "app/Unit_info.h"
 #include "app/WebAddress.h"
 #include "platform/NumberText.h"
@@ -37,6 +38,7 @@ TFormPlaner::TFormPlaner(QWidget* parent) : QMainWindow(parent) {
     PlanerCore->Draw->DragInProgress = false;
     // 8. language table (empty until the settings load it)
     Language = std::make_unique<cLanguage>();
+    QtTexts = std::make_unique<QtTranslations>();
     // 9. settings (may switch to imperial at once)
     LoadSettings();
     // 10.
@@ -70,6 +72,7 @@ TFormPlaner::~TFormPlaner() {
     // controls go with the window afterwards.
     PlanerCore.reset();
     Language.reset();
+    QtTexts.reset();
 }
 
 QLineEdit* TFormPlaner::Edit(FormEdit edit) const {

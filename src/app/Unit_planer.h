@@ -13,6 +13,7 @@
 #include <string>
 
 #include "app/Clanguage.h"
+#include "app/FittingLabel.h"
 #include "app/Cplaner.h"
 #include "geometry/Cvector3d.h"
 #include "plan/PlanState.h"
@@ -30,6 +31,7 @@ class QScrollArea;
 class QStackedWidget;
 class QToolBar;
 class QToolButton;
+class QtTranslations;
 class SpinButton;
 class Tool;
 class ToolBox;
@@ -64,6 +66,9 @@ public:
     std::string UnitLabel() const;
     void LoadSettings();
     void SaveSettings();
+    // The program's texts and Qt's own in one language.
+    void LoadLanguage(int id);
+    void ShowGridType();
     void FillPrinterList();
     void RenderPreview();
 
@@ -107,8 +112,8 @@ public slots:
     void sbExtensionLengthBottomClick();
     void sbExtensionAngleTopClick();
     void sbExtensionAngleBottomClick();
-    void edtMainBoomLengthKeyPress(QLineEdit* sender, char& key);
-    void edtRotateAxleKeyPress(QLineEdit* sender, char& key);
+    void edtMainBoomLengthKeyPress(QLineEdit* sender, std::string& key);
+    void edtRotateAxleKeyPress(QLineEdit* sender, std::string& key);
     void edtMainBoomLengthKeyUp(QLineEdit* sender);
     void edtRotateAxleKeyUp();
     void cboCraneTypeChange();
@@ -173,12 +178,15 @@ public:
                *sbExtensionAngle = nullptr;
     QLabel *Label14 = nullptr, *lblGrad1 = nullptr;
     QFrame* PanelInfo = nullptr;
-    QLabel *lblRadius = nullptr, *imgRadius = nullptr, *lblInfoRadius = nullptr, *lblM5 = nullptr;
-    QLabel *lblRadiusHeight = nullptr, *imgBoomHeight = nullptr, *lblInfoRadiusHeight = nullptr, *lblM4 = nullptr;
+    QLabel *lblRadius = nullptr, *imgRadius = nullptr, *lblM5 = nullptr;
+    QLabel *lblRadiusHeight = nullptr, *imgBoomHeight = nullptr, *lblM4 = nullptr;
+    // Figures: typed as FittingLabel so that every setText keeps all digits.
+    FittingLabel *lblInfoRadius = nullptr, *lblInfoRadiusHeight = nullptr;
     QFrame* PanelCoordInfos = nullptr;
     QLabel *pnlTitleCoordinates = nullptr, *pnlTitleWidth = nullptr, *pnlTitleHeight = nullptr,
            *pnlTitleLength = nullptr;
-    QLabel *pnlPosX = nullptr, *pnlPosY = nullptr, *pnlLengthX = nullptr, *pnlLengthY = nullptr, *pnlLength = nullptr;
+    FittingLabel *pnlPosX = nullptr, *pnlPosY = nullptr, *pnlLengthX = nullptr, *pnlLengthY = nullptr,
+                 *pnlLength = nullptr;
     QLabel *imgLiftora = nullptr, *lblPoweredBy = nullptr, *lblSponsorLink = nullptr;
     QToolBar* ToolBar1 = nullptr;
     QToolButton *TntToolButton1 = nullptr, *tbGerman = nullptr, *tbEnglish = nullptr;
@@ -243,6 +251,7 @@ private:
     std::unique_ptr<cPlaner> PlanerCore;
     std::unique_ptr<cLanguage> Language;
     std::unique_ptr<ToolBox> Tools;
+    std::unique_ptr<QtTranslations> QtTexts;
     QWidget* mainPage = nullptr;
     QWidget* previewPage = nullptr;
 

@@ -1,19 +1,22 @@
-// Languages, units of measure and the two stored settings.
+// Languages, units of measure and the stored settings.
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSettings>
 #include <QToolButton>
 #include <optional>
 
+#include "app/QtTranslations.h"
 #include "app/Settings.h"
 #include "app/Unit_planer.h"
 #include "platform/NumberText.h"
 #include "platform/SpinButton.h"
 #include "sketch/Cobjectlist.h"
+#include "view/Cdraw.h"
 
 namespace {
 
@@ -123,18 +126,37 @@ void TFormPlaner::ApplyLanguage() {
     cboCraneType->setToolTip(T("cranestyle"));
     sbChassisOrientation->setToolTip(T("chassisview"));
     tbWithOutrigger->setToolTip(T("viewoutrigger"));
+    edtRotateAxle->setToolTip(T("pivot.distance"));
+    imgRotateAxle->setToolTip(T("pivot.distance"));
+    edtRotationHeight->setToolTip(T("pivot.height"));
+    imgRotationHeight->setToolTip(T("pivot.height"));
+    // The list shows pictures only; each item's name is its hint and what a
+    // screen reader says. Items follow the built-in catalogue's order.
+    static const char* const kCraneNames[] = {"crane.2axles", "crane.3axles", "crane.4axles",
+                                              "crane.5axles", "crane.6axles", "crane.crawler"};
+    for (int i = 0; i < cboCraneType->count() && i < 6; ++i) {
+        cboCraneType->setItemData(i, T(kCraneNames[i]), Qt::ToolTipRole);
+        cboCraneType->setItemData(i, T(kCraneNames[i]), Qt::AccessibleTextRole);
+    }
     // 13. unit labels
     for (QLabel* l : {lblM1, lblM2, lblM3, lblM4, lblM5}) l->setText(U);
     // 14. the extension's degree label (the main boom's keeps its "°")
     lblGrad1->setText(T("_angle"));
+    // 15. the figures' room depends on their captions
+    lblInfoRadius->Fit();
+    lblInfoRadiusHeight->Fit();
+}
+
+void TFormPlaner::LoadLanguage(int id) {
+    Language->Load(id);
+    QtTexts->Use(id == cLanguage::German);
 }
 
 void TFormPlaner::LoadSettings() {
-    // Reading never writes: the file appears with the first close. A file
-    // that cannot be read leaves the defaults in force.
-    const QSettings settings(StoredSettings::Organisation, StoredSettings::Application);
+    // A file that cannot be read leaves the defaults in force.
+    QSettings settings(StoredSettings::Organisation, StoredSettings::Application);
     const std::optional<int> language = ReadInt(settings, StoredSettings::LanguageKey);
-    Language->Load(language ? *language : StoredSettings::DefaultLanguageId(QLocale::system().language()));
+    LoadLanguage(language ? *language : StoredSettings::DefaultLanguageId(QLocale::system().language()));
     Unit = ReadInt(settings, StoredSettings::UnitKey).value_or(0);
     // Checking the imperial button runs the whole switch to feet (which sets
     // Unit to 1); metric is checked already and stays quiet.
@@ -142,14 +164,39 @@ void TFormPlaner::LoadSettings() {
         rbImperial->setChecked(true);
     else
         rbMetric->setChecked(true);
+    const int grid = ReadInt(settings, StoredSettings::GridTypeKey).value_or(1);
+    PlanerCore->Draw->GridType = grid >= 0 && grid <= 2 ? grid : 1;
+    ShowGridType();
+
+    const QRect stored = settings.status() == QSettings::NoError
+                             ? settings.value(StoredSettings::WindowGeometryKey).toRect()
+                             : QRect();
+    if (stored.isValid()) {
+        QList<QRect> screens;
+        if (QScreen* primary = QGuiApplication::primaryScreen()) screens.append(primary->availableGeometry());
+        for (QScreen* screen : QGuiApplication::screens())
+            if (screen != QGuiApplication::primaryScreen()) screens.append(screen->availableGeometry());
+        setGeometry(StoredSettings::PlaceWindow(stored, minimumSize(), screens));
+    }
+    if (settings.value(StoredSettings::WindowMaximizedKey).toBool()) setWindowState(windowState() | Qt::WindowMaximized);
+
+    // The choices in force are written at once, so the file holds them after
+    // a first start even if the program never closes normally.
+    settings.setValue(StoredSettings::LanguageKey, Language->GetLanguage());
+    settings.setValue(StoredSettings::UnitKey, Unit);
+    settings.setValue(StoredSettings::GridTypeKey, PlanerCore->Draw->GridType);
+    settings.sync();
 }
 
 void TFormPlaner::SaveSettings() {
-    // A settings file that cannot be written costs the user the two choices,
-    // nothing more; the window closes as usual.
+    // A settings file that cannot be written costs the user the stored
+    // choices, nothing more; the window closes as usual.
     QSettings settings(StoredSettings::Organisation, StoredSettings::Application);
     settings.setValue(StoredSettings::LanguageKey, Language->GetLanguage());
     settings.setValue(StoredSettings::UnitKey, Unit);
+    settings.setValue(StoredSettings::GridTypeKey, PlanerCore->Draw->GridType);
+    settings.setValue(StoredSettings::WindowGeometryKey, normalGeometry());
+    settings.setValue(StoredSettings::WindowMaximizedKey, isMaximized());
     settings.sync();
 }
 
@@ -157,7 +204,7 @@ void TFormPlaner::TntFormClose() { SaveSettings(); }
 
 void TFormPlaner::tbGermanClick(QObject* sender) {
     const WaitCursor wait;
-    Language->Load(sender == tbGerman ? cLanguage::German : cLanguage::English);
+    LoadLanguage(sender == tbGerman ? cLanguage::German : cLanguage::English);
     ApplyLanguage();
 }
 

@@ -17,7 +17,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "app/AppSetup.h"
 #include "app/CraneTypeDelegate.h"
+#include "app/FittingLabel.h"
 #include "app/Icons.h"
 #include "app/QtResources.h"
 #include "app/Unit_planer.h"
@@ -85,8 +87,8 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const QString& text, int x,
     return l;
 }
 
-QLabel* MakeValuePanel(QWidget* parent, const char* name, int colour, const QString& icon, int x, int y, int w) {
-    auto* l = Named(new QLabel("0  ", parent), name);
+FittingLabel* MakeValuePanel(QWidget* parent, const char* name, int colour, const QString& icon, int x, int y, int w) {
+    auto* l = Named(new FittingLabel("0  ", parent), name);
     l->setGeometry(x, y, w, 17);
     l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     l->setAutoFillBackground(true);
@@ -97,6 +99,9 @@ QLabel* MakeValuePanel(QWidget* parent, const char* name, int colour, const QStr
     auto* pic = new QLabel(l);
     pic->setPixmap(AppPixmap(icon, 12, 12));
     pic->setGeometry(2, 2, 12, 12);
+    // The row of panels is packed, so a long figure shrinks its font in
+    // place; the text stays clear of the picture.
+    l->SetFitFrame(x, 14);
     return l;
 }
 
@@ -130,7 +135,7 @@ QString DisplayAddress() {
 
 void TFormPlaner::createControls() {
     setObjectName("FormPlaner");
-    setWindowTitle("Liftora Viva Vizizav");
+    setWindowTitle(ProgramCaption);
     setWindowIcon(AppIcon("appicon", 32, 32));
     setAttribute(Qt::WA_AlwaysShowToolTips);
     setMinimumSize(780, 550);
@@ -232,16 +237,24 @@ void TFormPlaner::createInfoPanels(QWidget* parent) {
     value.setBold(true);
     imgRadius = MakePicture(PanelInfo, "imgRadius", "radius", 4, 2);
     lblRadius = MakeLabel(PanelInfo, "lblRadius", "Radius", 22, 2, 110);
-    lblInfoRadius = MakeLabel(PanelInfo, "lblInfoRadius", "0.0", 178, 1, 47, 17);
+    lblInfoRadius = Named(new FittingLabel("0.0", PanelInfo), "lblInfoRadius");
+    lblInfoRadius->setGeometry(178, 1, 47, 17);
     lblInfoRadius->setFont(value);
     lblInfoRadius->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     lblM5 = MakeLabel(PanelInfo, "lblM5", "m", 229, 2, 24);
     imgBoomHeight = MakePicture(PanelInfo, "imgBoomHeight", "boomheight", 4, 19);
     lblRadiusHeight = MakeLabel(PanelInfo, "lblRadiusHeight", "Radius height", 22, 19, 150);
-    lblInfoRadiusHeight = MakeLabel(PanelInfo, "lblInfoRadiusHeight", "0.0", 178, 18, 47, 17);
+    lblInfoRadiusHeight = Named(new FittingLabel("0.0", PanelInfo), "lblInfoRadiusHeight");
+    lblInfoRadiusHeight->setGeometry(178, 18, 47, 17);
     lblInfoRadiusHeight->setFont(value);
     lblInfoRadiusHeight->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     lblM4 = MakeLabel(PanelInfo, "lblM4", "m", 229, 19, 24);
+    // Long figures grow to the left over the caption's empty end, then
+    // shrink their font; the value label lies above the caption.
+    lblInfoRadius->SetFitFrame(22);
+    lblInfoRadius->SetLeftNeighbour(lblRadius, 6);
+    lblInfoRadiusHeight->SetFitFrame(22);
+    lblInfoRadiusHeight->SetLeftNeighbour(lblRadiusHeight, 6);
 
     PanelCoordInfos = MakePanel(parent, "PanelCoordInfos", QColor(0xF4, 0xF4, 0xF4));
     PanelCoordInfos->setGeometry(257, 56, 302, 36);

@@ -26,16 +26,23 @@ void TFormPlaner::KranViewFrontMouseWheel(int delta) {
 
 void TFormPlaner::tbGridClick() {
     cDraw& draw = *PlanerCore->Draw;
-    // 1 dots -> 2 lines -> 0 none -> 1 dots; the button shows the style now on.
-    static const char* const kPictures[] = {"grid_none", "grid_dots", "grid_lines"};
+    // 1 dots -> 2 lines -> 0 none -> 1 dots.
     if (draw.GridType == 2)
         draw.GridType = 0;
     else if (draw.GridType == 0)
         draw.GridType = 1;
     else
         draw.GridType = 2;
-    for (QToolButton* b : {tbGrid, tbPreviewGrid}) b->setIcon(AppIcon(kPictures[draw.GridType]));
+    ShowGridType();
     RefreshView();
+}
+
+void TFormPlaner::ShowGridType() {
+    // The buttons show the style now on.
+    static const char* const kPictures[] = {"grid_none", "grid_dots", "grid_lines"};
+    const int type = PlanerCore->Draw->GridType;
+    if (type < 0 || type > 2) return;
+    for (QToolButton* b : {tbGrid, tbPreviewGrid}) b->setIcon(AppIcon(kPictures[type]));
 }
 
 void TFormPlaner::tbZoomAllClick() {

@@ -7,10 +7,10 @@
 #include <future>
 #include <system_error>
 
+#include "app/AppSetup.h"
 #include "app/QtResources.h"
 #include "app/QuitAfterFirstPaint.h"
 #include "app/Unit_planer.h"
-#include "platform/NumberText.h"
 #include "view/Kranimage.h"
 
 int main(int argc, char** argv) {
@@ -31,11 +31,8 @@ int main(int argc, char** argv) {
     }
     QApplication app(argc, argv);
     try {
-        QApplication::setApplicationName("Liftora Viva-Vizizav");
-        QApplication::setApplicationDisplayName("Liftora Viva-Vizizav");
-        QApplication::setOrganizationName("Liftora");
-        const QString sep = QLocale::system().decimalPoint();
-        NumberText::SetDecimalSeparator(sep.isEmpty() ? '.' : sep.at(0).toLatin1());
+        SetUpApplicationNames();
+        UseLocaleNumbers(QLocale::system());
         InstallQtResourceReaders();
         TFormPlaner window;
         QuitAfterFirstPaint quitter;

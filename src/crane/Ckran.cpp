@@ -283,10 +283,14 @@ void cKran::ParseDefinition() {
                     if (field > 1) joined.push_back(';');
                     joined += items[field];
                 }
-                const char separator = NumberText::DecimalSeparator();
-                for (char& c : joined)
-                    if (c == '.') c = separator;
-                abList = joined;
+                const std::string& separator = NumberText::DecimalSeparator();
+                abList.clear();
+                for (char c : joined) {
+                    if (c == '.')
+                        abList += separator;
+                    else
+                        abList.push_back(c);
+                }
             }
         }
     } catch (...) {

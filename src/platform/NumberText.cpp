@@ -14,7 +14,7 @@ namespace NumberText {
 
 namespace {
 
-char g_separator = '.';
+std::string g_separator = ".";
 
 // A finite value as its 15 significant decimal digits: value = 0.d1d2...d15
 // times 10^pointPos, i.e. pointPos digits stand before the decimal point
@@ -107,9 +107,18 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 }  // namespace
 
-char DecimalSeparator() { return g_separator; }
+const std::string& DecimalSeparator() { return g_separator; }
 
-void SetDecimalSeparator(char separator) { g_separator = separator; }
+void SetDecimalSeparator(std::string_view separator)
+{
+    bool usable = !separator.empty();
+    for (char c : separator) {
+        if (IsDigit(c) || c == '+' || c == '-' || c == 'e' || c == 'E' || c == ' ' || c == '\0') usable = false;
+    }
+    g_separator = usable ? std::string(separator) : std::string(".");
+}
+
+void SetDecimalSeparator(char separator) { SetDecimalSeparator(std::string_view(&separator, 1)); }
 
 // Pattern mechanism: '0' is a digit that is always written, '#' a digit that
 // is written only when significant, the first '.' marks the decimal point and
@@ -187,7 +196,7 @@ std::string FormatFloat(const std::string& pattern, double value)
         case Role::Point:
             afterPoint = true;
             if (intPlaceholders == 0) out += intPart;  // e.g. ".00" still shows 12.50
-            if (!fracPart.empty()) out.push_back(g_separator);
+            if (!fracPart.empty()) out += g_separator;
             break;
         case Role::Digit0:
         case Role::DigitHash:
@@ -229,9 +238,10 @@ bool StrToFloat(const std::string& text, double& value)
                 ++leadingFracZeros;
             }
             if (c != '0') seenNonZero = true;
-        } else if (c == g_separator && !seenPoint) {
+        } else if (!seenPoint && s.substr(i).starts_with(g_separator)) {
             seenPoint = true;
             mantissa.push_back('.');
+            i += g_separator.size() - 1;
         } else {
             break;
         }
@@ -331,7 +341,7 @@ std::string FloatToStr(double value)
     if (exp10 < -4 || exp10 >= 15) {
         out.push_back(digits[0]);
         if (digits.size() > 1) {
-            out.push_back(g_separator);
+            out += g_separator;
             out.append(digits, 1);
         }
         out.push_back('E');
@@ -340,7 +350,7 @@ std::string FloatToStr(double value)
     }
     if (d.pointPos <= 0) {
         out.push_back('0');
-        out.push_back(g_separator);
+        out += g_separator;
         out.append(static_cast<std::size_t>(-d.pointPos), '0');
         out += digits;
     } else if (d.pointPos >= static_cast<int>(digits.size())) {
@@ -348,7 +358,7 @@ std::string FloatToStr(double value)
         out.append(static_cast<std::size_t>(d.pointPos) - digits.size(), '0');
     } else {
         out.append(digits, 0, static_cast<std::size_t>(d.pointPos));
-        out.push_back(g_separator);
+        out += g_separator;
         out.append(digits, static_cast<std::size_t>(d.pointPos));
     }
     return out;

@@ -6,12 +6,17 @@
 //   from zero on the decimal value (39.372 -> "39.37", 19.686 -> "19.7").
 // - StrToFloat fails on empty or malformed text; StrToFloatDef gives a default.
 // The separator is read once from the system at start and can be changed in
-// tests.
+// tests. It is a UTF-8 string, not a byte: some locales separate with a
+// character beyond ASCII (Persian uses U+066B, two bytes).
 #include <string>
+#include <string_view>
 
 namespace NumberText {
 
-char DecimalSeparator();
+const std::string& DecimalSeparator();
+// Text that could be mistaken for part of a number (empty, digits, signs,
+// blanks, an exponent letter) is refused and '.' is used instead.
+void SetDecimalSeparator(std::string_view separator);
 void SetDecimalSeparator(char separator);
 
 std::string FormatFloat(const std::string& pattern, double value);

@@ -18,6 +18,16 @@ std::string TrimBlanks(const std::string& text)
     return text.substr(first, last - first + 1);
 }
 
+// The number of characters (not bytes) of UTF-8 text before byte offset.
+long CharacterIndex(const std::string& text, std::size_t offset)
+{
+    long count = 0;
+    for (std::size_t i = 0; i < offset && i < text.size(); ++i) {
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) ++count;
+    }
+    return count;
+}
+
 }  // namespace
 
 float SinDeg(float degrees)
@@ -56,36 +66,47 @@ std::string NormalizeNumberText(const std::string& text, const std::string& patt
 {
     if (text.empty()) return std::string();
     std::string number = TrimBlanks(text);
-    const char separator = NumberText::DecimalSeparator();
-    for (char& c : number) {
-        if (c == '.') c = separator;
+    const std::string& separator = NumberText::DecimalSeparator();
+    std::string localised;
+    for (char c : number) {
+        if (c == '.')
+            localised += separator;
+        else
+            localised.push_back(c);
     }
     double value = 0;
-    if (!NumberText::StrToFloat(number, value)) return std::string();
+    if (!NumberText::StrToFloat(localised, value)) return std::string();
     return NumberText::FormatFloat(pattern, value);
 }
 
-void FilterNumberKey(char& key, const std::string& text, int selStart, int selLength, bool allowMinus)
+void FilterNumberKey(std::string& key, const std::string& text, int selStart, int selLength, bool allowMinus)
 {
-    if (key == '.' || key == ',') {
-        const char separator = NumberText::DecimalSeparator();
+    const std::string& separator = NumberText::DecimalSeparator();
+    if (key == "." || key == "," || key == separator) {
         const std::size_t at = text.find(separator);
         if (at == std::string::npos) {
             key = separator;
             return;
         }
         // Typing over a selection that holds the separator replaces it.
-        const long position = static_cast<long>(at);
+        const long position = CharacterIndex(text, at);
         const bool selected = position >= selStart && position < static_cast<long>(selStart) + selLength;
-        key = selected ? separator : '\0';
+        key = selected ? separator : std::string();
         return;
     }
-    if (key == '-') {
-        if (!allowMinus || selStart != 0 || text.find('-') != std::string::npos) key = '\0';
+    if (key == "-") {
+        if (!allowMinus || selStart != 0 || text.find('-') != std::string::npos) key.clear();
         return;
     }
-    if ((key >= '0' && key <= '9') || key == '\b') return;
-    key = '\0';
+    if (key.size() == 1 && ((key[0] >= '0' && key[0] <= '9') || key[0] == '\b')) return;
+    key.clear();
+}
+
+void FilterNumberKey(char& key, const std::string& text, int selStart, int selLength, bool allowMinus)
+{
+    std::string typed(1, key);
+    FilterNumberKey(typed, text, selStart, selLength, allowMinus);
+    key = typed.size() == 1 ? typed[0] : '\0';
 }
 
 int TruncToInt(double value) {

@@ -23,7 +23,12 @@ double NegateViaText(double value);
 // separator, and the number is reformatted with pattern ("" when no number).
 std::string NormalizeNumberText(const std::string& text, const std::string& pattern);
 
-// Vets one typed character of a numeric edit field. key is a single character
-// ('\b' for backspace); it is set to '\0' when rejected. text is the field's
-// current text, selStart/selLength its selection.
+// Vets one typed character of a numeric edit field. key is the character in
+// UTF-8 ("\b" for backspace); it becomes what is to be inserted: itself, the
+// locale's separator for '.', ',' or the separator itself, or "" when
+// rejected. text is the field's current text (UTF-8), selStart/selLength its
+// selection counted in characters, as the edit counts them.
+void FilterNumberKey(std::string& key, const std::string& text, int selStart, int selLength, bool allowMinus);
+// The same for a one-byte key; a separator that does not fit one byte
+// rejects the key ('\0'), so only callers with '.' or ',' locales use it.
 void FilterNumberKey(char& key, const std::string& text, int selStart, int selLength, bool allowMinus);

@@ -1,6 +1,7 @@
 #include "view/PixelSnap.h"
 
 #include <cmath>
+#include <string>
 
 #include "platform/NumberText.h"
 
@@ -18,9 +19,9 @@ constexpr double kLargestHundredths = 1e12;
 
 float ToHundredths(double value) {
     if (!std::isfinite(value)) return 0.0f;  // formatted as 0, read back as 0
-    const char separator = NumberText::DecimalSeparator();
+    const std::string& separator = NumberText::DecimalSeparator();
     const double x = std::fabs(value) * 100.0;
-    if ((separator == '.' || separator == ',') && x < kLargestHundredths) {
+    if ((separator == "." || separator == ",") && x < kLargestHundredths) {
         const double whole = std::floor(x);
         const double fraction = x - whole;  // exact below 2^52
         // Half away from zero on the decimal value; a fraction near one half

@@ -1,5 +1,8 @@
 #pragma once
 // Sets the decimal separator for one test and puts the previous one back.
+#include <string>
+#include <string_view>
+
 #include "platform/NumberText.h"
 
 class SeparatorGuard {
@@ -7,10 +10,13 @@ public:
     explicit SeparatorGuard(char separator) : saved_(NumberText::DecimalSeparator()) {
         NumberText::SetDecimalSeparator(separator);
     }
+    explicit SeparatorGuard(std::string_view separator) : saved_(NumberText::DecimalSeparator()) {
+        NumberText::SetDecimalSeparator(separator);
+    }
     ~SeparatorGuard() { NumberText::SetDecimalSeparator(saved_); }
     SeparatorGuard(const SeparatorGuard&) = delete;
     SeparatorGuard& operator=(const SeparatorGuard&) = delete;
 
 private:
-    char saved_;
+    std::string saved_;
 };

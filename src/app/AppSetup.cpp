@@ -1,0 +1,14 @@
+#include "app/AppSetup.h"
+
+#include <QGuiApplication>
+#include <QLocale>
+
+#include "platform/NumberText.h"
+
+void SetUpApplicationNames() {
+    QGuiApplication::setApplicationName("Liftora Viva-Vizizav");
+    QGuiApplication::setApplicationDisplayName(QString());
+    QGuiApplication::setOrganizationName("Liftora");
+}
+
+void UseLocaleNumbers(const QLocale& locale) { NumberText::SetDecimalSeparator(locale.decimalPoint().toStdString()); }

@@ -1,0 +1,301 @@
+// What a new user meets first: figures that must show every digit, Tab in
+// the numeric edits, a locale whose decimal separator is not one byte, the
+// captions the window system shows, Qt's own dialog texts in German, the
+// settings file after a first start, names for picture-only controls, and
+// what a restart keeps (window place, maximised state, grid style).
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QScreen>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <QWindow>
+#include <map>
+#include <memory>
+
+#include "app/AppSetup.h"
+#include "app/Settings.h"
+#include "app/Unit_info.h"
+#include "app/Unit_planer.h"
+#include "platform/NumberText.h"
+#include "support/SeparatorGuard.h"
+#include "view/Cdraw.h"
+
+namespace {
+
+struct NewUser : ::testing::Test {
+    QTemporaryDir home;
+    SeparatorGuard separator{'.'};
+
+    void SetUp() override {
+        ASSERT_TRUE(home.isValid());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, home.path());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, home.path());
+    }
+    static QSettings Stored() { return QSettings(StoredSettings::Organisation, StoredSettings::Application); }
+    static std::unique_ptr<TFormPlaner> Open() {
+        auto w = std::make_unique<TFormPlaner>();
+        w->show();
+        QApplication::processEvents();
+        return w;
+    }
+    static void Retype(QLineEdit* e, const QString& text) {
+        e->setFocus();
+        e->selectAll();
+        QTest::keyClick(e, Qt::Key_Backspace);
+        QTest::keyClicks(e, text);
+    }
+    // One typed character, whatever script it belongs to.
+    static void Type(QLineEdit* e, QChar c) {
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(e, &press);
+        QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(e, &release);
+    }
+};
+
+// Every digit is drawn inside the label, the label inside its panel, and
+// clear of the picture (value panels) or the caption (figures) on its left.
+void ExpectWhole(const QLabel* label, int leftFree, const std::string& what) {
+    const QFontMetrics metrics = label->fontMetrics();
+    const int indent = label->frameWidth() > 0 ? metrics.horizontalAdvance(QLatin1Char('x')) / 2 : 0;
+    const int textWidth = metrics.horizontalAdvance(label->text());
+    EXPECT_GE(label->contentsRect().width() - indent - leftFree, textWidth)
+        << what << " " << label->objectName().toStdString() << " '" << label->text().toStdString() << "'";
+    EXPECT_TRUE(label->parentWidget()->rect().contains(label->geometry()))
+        << what << " " << label->objectName().toStdString() << " leaves its panel";
+    EXPECT_GE(label->font().pointSizeF(), 1.0);
+}
+
+TEST_F(NewUser, FiguresShowEveryDigitInBothLanguagesAndAnyWindowSize) {
+    auto w = Open();
+    for (QToolButton* language : {w->tbGerman, w->tbEnglish}) {
+        language->click();
+        for (const QSize size : {QSize(780, 550), QSize(1600, 1000)}) {
+            w->resize(size);
+            QApplication::processEvents();
+            const std::string what = language->objectName().toStdString() + " " + std::to_string(size.width());
+            // The user's case: a 20000 main boom at 60 degrees.
+            Retype(w->edtMainBoomLength, "20000");
+            Retype(w->edtMainBoomAngle, "60");
+            EXPECT_EQ(w->lblInfoRadiusHeight->text(), "17323.53") << what;
+            EXPECT_EQ(w->lblInfoRadius->text(), "9998.14") << what;
+            for (const QString& figure : {QString("17323.53"), QString("-1234567.89"), QString("123456789012.35")}) {
+                w->SetInfoTexts(figure.toStdString(), figure.toStdString());
+                for (FittingLabel* l : {w->lblInfoRadius, w->lblInfoRadiusHeight}) ExpectWhole(l, 0, what);
+                // The figures stay right of their captions' words.
+                for (auto [caption, value] : {std::pair{w->lblRadius, w->lblInfoRadius},
+                                              std::pair{w->lblRadiusHeight, w->lblInfoRadiusHeight}})
+                    EXPECT_GT(value->x(), caption->x() + caption->fontMetrics().horizontalAdvance(caption->text()))
+                        << what << " " << figure.toStdString();
+            }
+            for (const QString& value : {QString("-12345.67  "), QString("-1234567.89  "), QString("123456789.123")}) {
+                for (FittingLabel* l : {w->pnlPosX, w->pnlPosY, w->pnlLengthX, w->pnlLengthY, w->pnlLength}) {
+                    l->setText(value);
+                    ExpectWhole(l, 14, what);
+                }
+            }
+        }
+    }
+    // A short figure gets the design font back.
+    w->lblInfoRadius->setText("4.14");
+    EXPECT_EQ(w->lblInfoRadius->font().pointSizeF(), 10.0);
+}
+
+TEST_F(NewUser, TabLeavesEveryNumericEdit) {
+    auto w = Open();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    for (QLineEdit* e : {w->edtMainBoomLength, w->edtMainBoomAngle, w->edtExtensionLength, w->edtExtensionAngle,
+                         w->edtOutrigger, w->edtRotateAxle, w->edtRotationHeight}) {
+        const QString text = e->text();
+        for (Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+            e->setFocus();
+            ASSERT_TRUE(e->hasFocus());
+            QTest::keyClick(e, key, key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+            EXPECT_FALSE(e->hasFocus()) << e->objectName().toStdString() << (key == Qt::Key_Tab ? " Tab" : " Shift+Tab");
+            EXPECT_EQ(e->text(), text) << e->objectName().toStdString();
+        }
+    }
+}
+
+TEST_F(NewUser, PersianSeparatorIsShownTypedAndReadWhole) {
+    UseLocaleNumbers(QLocale(QLocale::Persian, QLocale::Iran));
+    const QString momayyez(QChar(0x066B));
+    ASSERT_EQ(QString::fromStdString(NumberText::DecimalSeparator()), momayyez);
+    auto w = Open();
+    EXPECT_EQ(w->edtMainBoomLength->text(), "12" + momayyez + "00");
+    EXPECT_EQ(w->lblInfoRadiusHeight->text(), "13" + momayyez + "41");
+    for (QLineEdit* e : {w->edtMainBoomLength, w->edtMainBoomAngle, w->edtOutrigger, w->edtRotateAxle})
+        EXPECT_FALSE(e->text().contains(QChar(0))) << e->objectName().toStdString();
+
+    Retype(w->edtMainBoomLength, "1,5");
+    EXPECT_EQ(w->edtMainBoomLength->text(), "1" + momayyez + "5");
+    EXPECT_DOUBLE_EQ(NumberText::StrToFloatDef(w->edtMainBoomLength->text().toStdString(), 0), 1.5);
+    Retype(w->edtMainBoomLength, "2");
+    Type(w->edtMainBoomLength, QChar(0x066B));
+    Type(w->edtMainBoomLength, QChar('5'));
+    Type(w->edtMainBoomLength, QChar('.'));  // a second separator is refused
+    EXPECT_EQ(w->edtMainBoomLength->text(), "2" + momayyez + "5");
+    for (const QLabel* l : {static_cast<const QLabel*>(w->lblInfoRadius), static_cast<const QLabel*>(w->lblInfoRadiusHeight)}) {
+        EXPECT_FALSE(l->text().contains(QChar(0))) << l->objectName().toStdString();
+        EXPECT_TRUE(l->text().contains(momayyez)) << l->text().toStdString();
+    }
+    w->sbMainBoomLengthTopClick();
+    EXPECT_EQ(w->edtMainBoomLength->text(), "3" + momayyez + "50");
+}
+
+// What the window system shows: Qt appends the application's display name
+// unless it is empty or the title already ends with it.
+QString WindowSystemTitle(const QWidget* widget) {
+    const QString title = widget->windowHandle()->title();
+    const QString display = QGuiApplication::applicationDisplayName();
+    if (display.isEmpty() || title.endsWith(display)) return title;
+    return title + QString::fromUtf8(" \u2014 ") + display;
+}
+
+TEST_F(NewUser, CaptionsNameTheProgramAndTheBoxOnce) {
+    SetUpApplicationNames();
+    auto w = Open();
+    EXPECT_EQ(w->windowTitle(), "Liftora Viva Vizizav");
+    EXPECT_EQ(WindowSystemTitle(w.get()), "Liftora Viva Vizizav");
+    TFormInfo info(w.get());
+    info.show();
+    QApplication::processEvents();
+    EXPECT_EQ(info.windowTitle(), "Info");
+    EXPECT_EQ(WindowSystemTitle(&info), "Info");
+    info.close();
+    // The settings still live where they always did.
+    EXPECT_EQ(QCoreApplication::organizationName(), StoredSettings::Organisation);
+}
+
+TEST_F(NewUser, QtDialogTextsFollowTheLanguageButtons) {
+    auto w = Open();
+    w->tbGerman->click();
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Abbrechen");
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Save"), "Speichern");
+    w->tbEnglish->click();
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Cancel");
+    // A stored German start speaks German in Qt's dialogs at once, and a
+    // closed window takes its translations along.
+    w->tbGerman->click();
+    w->close();
+    w.reset();
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Cancel");
+    w = Open();
+    EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "Cancel"), "Abbrechen");
+}
+
+TEST_F(NewUser, FirstStartWritesTheSettingsAtOnce) {
+    auto w = Open();
+    const QSettings stored = Stored();
+    EXPECT_EQ(stored.value(StoredSettings::LanguageKey).toInt(), w->LanguageTable().GetLanguage());
+    EXPECT_EQ(stored.value(StoredSettings::UnitKey).toInt(), 0);
+    EXPECT_EQ(stored.value(StoredSettings::GridTypeKey).toInt(), 1);
+}
+
+TEST_F(NewUser, PictureControlsHaveNamesInBothLanguages) {
+    auto w = Open();
+    const char* const english[] = {"2-axle truck crane", "3-axle truck crane", "4-axle truck crane",
+                                   "5-axle truck crane", "6-axle truck crane", "crawler crane"};
+    const char* const german[] = {"2-Achs-Autokran", "3-Achs-Autokran", "4-Achs-Autokran",
+                                  "5-Achs-Autokran", "6-Achs-Autokran", "Raupenkran"};
+    std::map<std::string, QString> hints;
+    for (auto [button, names] : {std::pair{w->tbEnglish, english}, std::pair{w->tbGerman, german}}) {
+        button->click();
+        ASSERT_EQ(w->cboCraneType->count(), 6);
+        for (int i = 0; i < 6; ++i) {
+            EXPECT_EQ(w->cboCraneType->itemData(i, Qt::ToolTipRole).toString(), QString::fromUtf8(names[i]));
+            EXPECT_EQ(w->cboCraneType->itemData(i, Qt::AccessibleTextRole).toString(), QString::fromUtf8(names[i]));
+        }
+        for (QWidget* c : {static_cast<QWidget*>(w->edtRotateAxle), static_cast<QWidget*>(w->edtRotationHeight),
+                           static_cast<QWidget*>(w->tbWithOutrigger)}) {
+            const std::string key = c->objectName().toStdString() + button->objectName().toStdString();
+            EXPECT_FALSE(c->toolTip().isEmpty()) << key;
+            hints[key] = c->toolTip();
+        }
+    }
+    EXPECT_NE(hints["edtRotateAxletbGerman"], hints["edtRotateAxletbEnglish"]);
+    EXPECT_NE(hints["edtRotationHeighttbGerman"], hints["edtRotationHeighttbEnglish"]);
+    EXPECT_NE(hints["edtRotateAxletbGerman"], hints["edtRotationHeighttbGerman"]);
+    // The index is the catalogue's: the last item is the crawler.
+    w->cboCraneType->setCurrentIndex(5);
+    EXPECT_EQ(w->edtOutrigger->isVisible(), true);
+}
+
+TEST_F(NewUser, RestartKeepsWindowPlaceStateAndGrid) {
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    {
+        auto w = Open();
+        w->setGeometry(QRect(screen.topLeft() + QPoint(30, 40), QSize(790, 560)));
+        w->tbGrid->click();  // dots -> lines
+        ASSERT_EQ(w->Planer().Draw->GridType, 2);
+        w->close();
+    }
+    {
+        auto w = Open();
+        EXPECT_EQ(w->geometry(), QRect(screen.topLeft() + QPoint(30, 40), QSize(790, 560)));
+        EXPECT_EQ(w->Planer().Draw->GridType, 2);
+        EXPECT_FALSE(w->isMaximized());
+        EXPECT_EQ(Stored().value(StoredSettings::LanguageKey).toInt(), w->LanguageTable().GetLanguage());
+        w->showMaximized();
+        QApplication::processEvents();
+        w->close();
+    }
+    {
+        auto w = Open();
+        EXPECT_TRUE(w->windowState() & Qt::WindowMaximized);
+        w->showNormal();
+        QApplication::processEvents();
+        EXPECT_EQ(w->geometry().size(), QSize(790, 560));
+    }
+    // A place on a screen that has gone comes back centred.
+    Stored().setValue(StoredSettings::WindowGeometryKey, QRect(screen.right() + 5000, 40, 800, 560));
+    Stored().setValue(StoredSettings::WindowMaximizedKey, false);
+    auto w = Open();
+    // (the window frame may shift it by a few pixels)
+    const QPoint offCentre = w->geometry().center() - screen.center();
+    EXPECT_LE(offCentre.manhattanLength(), 8) << w->geometry().x() << "," << w->geometry().y();
+}
+
+TEST(WindowPlace, StaysWhileItsTopEdgeCanBeGrabbedElseCentres) {
+    const QList<QRect> screens = {QRect(0, 0, 1920, 1080), QRect(1920, 0, 1280, 1024)};
+    const QSize minimum(780, 550);
+    struct Case {
+        QRect stored;
+        bool kept;
+    };
+    const Case cases[] = {
+        {QRect(100, 100, 800, 600), true},
+        {QRect(2000, 50, 900, 700), true},       // on the second screen
+        {QRect(-700, 10, 800, 600), true},       // 100 pixels of the top edge still seen
+        {QRect(-750, 10, 800, 600), false},
+        {QRect(100, 1075, 800, 600), false},     // the title bar below the screen
+        {QRect(100, -500, 800, 600), false},     // and above it
+        {QRect(5000, 5000, 800, 600), false},
+        {QRect(100, 100, 200, 100), false},      // smaller than the window can be
+    };
+    for (const Case& c : cases) {
+        const QRect placed = StoredSettings::PlaceWindow(c.stored, minimum, screens);
+        if (c.kept) {
+            EXPECT_EQ(placed, c.stored) << c.stored.x() << "," << c.stored.y();
+        } else {
+            EXPECT_EQ(placed.center(), screens.front().center()) << c.stored.x() << "," << c.stored.y();
+            EXPECT_TRUE(screens.front().contains(placed));
+            EXPECT_GE(placed.width(), minimum.width());
+        }
+    }
+    // Larger than the screen: brought down to it.
+    EXPECT_EQ(StoredSettings::PlaceWindow(QRect(9000, 0, 4000, 3000), minimum, screens), screens.front());
+}
+
+}  // namespace
