@@ -7,7 +7,7 @@ src=${1:?usage: check_layers.sh SRC_DIR}
 status=0
 
 core_dirs=(geometry platform sketch crane view tools plan lift)
-qt_shell='view/Kranimage|platform/(Qt|TextMaskCache|SpinButton|TurnedLabel)'
+qt_shell='view/Kranimage|platform/(Qt|TextMaskCache|SpinButton|TurnedLabel|CanvasDamage|DeviceCoords|InvertingLines|ScaledImageCache)'
 for d in geometry sketch crane tools plan lift; do
   [ -d "$src/$d" ] || continue
   if grep -rnE '#include *(<Q|"app/)' "$src/$d"; then
