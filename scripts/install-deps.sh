@@ -6,6 +6,7 @@ packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev libgl-dev
   libjpeg-dev
+  rapidjson-dev
   fonts-liberation2 fontconfig
   libgtest-dev libbenchmark-dev
   cups printer-driver-cups-pdf libcups2 poppler-utils
