@@ -1,9 +1,10 @@
 #pragma once
 // JSON text in and out for the plan file, with numbers that survive the trip:
-// a double written here reads back as the same double. rapidjson's own
-// number reading is either off in the last bit (its fast path) or several
-// times slower (its exact path), and its writer does not promise the
-// shortest form, so numbers go through std::to_chars / std::from_chars.
+// a double written here reads back as the same double. rapidjson's default
+// number reading is off in the last bit for many numbers and its writer
+// does not promise the shortest form, so numbers go through std::to_chars /
+// std::from_chars, which are exact by definition and as fast as rapidjson's
+// own exact mode.
 #include <string>
 #include <string_view>
 
