@@ -7,6 +7,9 @@
 
 #include <cmath>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <limits>
 #include <random>
 #include <string>
@@ -227,4 +230,22 @@ TEST(PlanFile, UnknownMembersAreSkipped) {
     expected.crane.type = 1;
     expected.sketch = {Item(SketchKind::Line, {{0, 0}, {1, 1}}, 0)};
     EXPECT_EQ(*result.plan, expected);
+}
+
+// The example in the format's documentation is what this program writes.
+TEST(PlanFile, DocumentedExampleIsWhatTheProgramWrites) {
+    const auto doc = std::filesystem::path(__FILE__).parent_path() / "../docs/plan-format.md";
+    std::ifstream in(doc);
+    ASSERT_TRUE(in) << doc;
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::string markdown = text.str();
+    const std::size_t begin = markdown.find("```json\n");
+    ASSERT_NE(begin, std::string::npos);
+    const std::string example = markdown.substr(begin + 8, markdown.find("```", begin + 8) - begin - 8);
+    const PlanReadResult result = ReadPlan(example);
+    ASSERT_TRUE(result) << result.error;
+    EXPECT_EQ(WritePlan(*result.plan), example);
+    EXPECT_EQ(result.plan->sketch.size(), 8u);
+    EXPECT_TRUE(result.plan->crane.pivotAxle);
 }

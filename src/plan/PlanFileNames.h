@@ -14,7 +14,7 @@ inline constexpr std::array<std::string_view, 8> SketchKindNames{
 inline std::string_view SketchKindName(SketchKind kind) { return SketchKindNames[static_cast<std::size_t>(kind)]; }
 
 struct SheetFieldName {
-    std::string_view key;
+    std::string_view key;  // a literal, so data() is a C string too
     std::string SheetFields::*field;
 };
 
