@@ -8,6 +8,7 @@ packages=(
   # Qt's own dialog texts (buttons of message, file and print dialogs) in German
   qt6-translations-l10n
   libjpeg-dev
+  rapidjson-dev
   fonts-liberation2 fontconfig
   libgtest-dev libbenchmark-dev
   cups printer-driver-cups-pdf libcups2 poppler-utils

@@ -60,11 +60,28 @@ struct SketchItem {
     }
 };
 
+// The title block of the printed sheet, as the user typed it.
+struct SheetFields {
+    std::string title;
+    std::string reference;
+    std::string revision;
+    std::string site;
+    std::string client;
+    std::string date;
+    std::string preparedBy;
+    std::string checkedBy;
+    std::string approvedBy;
+    std::string notes;
+
+    bool operator==(const SheetFields&) const = default;
+};
+
 struct PlanState {
     DisplayUnit unit = DisplayUnit::Metric;
     CraneSetup crane;
     ViewSetup view;
     std::vector<SketchItem> sketch;  // in drawing order
+    SheetFields sheet;
 
     bool operator==(const PlanState&) const = default;
 };

@@ -1,0 +1,46 @@
+#pragma once
+// The plan file: a PlanState as JSON text (the format is described in
+// docs/plan-format.md). Writing cannot fail; reading checks every value, as
+// a file may come from anywhere, and names the first bad member.
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "plan/PlanState.h"
+
+inline constexpr std::string_view PlanFileFormat = "viva-vizizav/plan";
+inline constexpr int PlanFileVersion = 1;
+
+// What a file may hold. Where the window sets no limit these are bounds no
+// real plan comes near, kept so that a hostile file cannot ask for absurd
+// memory or numbers the drawing cannot take. The window should keep its own
+// inputs within them (a text longer than MaxTextBytes saves but does not open).
+namespace PlanFileLimits {
+inline constexpr double MaxLength = 1e7;      // m: boom, extension, outrigger span
+inline constexpr double MaxCoordinate = 1e7;  // m: |x| and |y| of sketch points, |pivot|
+inline constexpr double MaxAngle = 90;        // degrees, both boom angles (at least 0)
+inline constexpr int MinViewSpan = 5;         // m, as the zoom stops
+inline constexpr int MaxViewSpan = 1'000'000;
+inline constexpr double MaxViewOffset = 1e6;  // % of the drawing area, |x| and |y|
+inline constexpr std::size_t MaxSketchObjects = 1'000'000;
+inline constexpr std::size_t MaxPolygonPoints = 100'000;
+inline constexpr std::size_t MaxTextBytes = 10'000;  // text objects and each sheet field
+}  // namespace PlanFileLimits
+
+// The JSON text of a plan, UTF-8, ending in a newline. A value the reader
+// would refuse (a NaN, a text beyond the limits) is written as it is and
+// refused when read.
+std::string WritePlan(const PlanState& plan);
+
+struct PlanReadResult {
+    std::optional<PlanState> plan;  // the plan, when the file read
+    std::string error;              // otherwise why not, e.g. "crane.type: out of range 0..5"
+
+    explicit operator bool() const { return plan.has_value(); }
+};
+
+// Reads a plan file's bytes. Members that are missing take a new plan's
+// values, unknown members are ignored; a file of another format, of a newer
+// version, with broken JSON or any bad value gives no plan and an error.
+PlanReadResult ReadPlan(std::string_view bytes);

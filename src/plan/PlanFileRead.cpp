@@ -1,0 +1,282 @@
+// Reads the plan file. The bytes may come from anywhere, so every value is
+// checked for its JSON type, for being finite and for the range the program
+// takes; the first bad one ends the reading with its path in the file
+// ("sketch[3].points[1][0]: not a number") and no plan.
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+#include "plan/JsonText.h"
+#include "plan/PlanFile.h"
+#include "plan/PlanFileNames.h"
+
+namespace {
+
+using rapidjson::Value;
+namespace Limits = PlanFileLimits;
+
+// Where a value sits in the file; turned into text only when reported.
+struct Path {
+    const Path* parent = nullptr;
+    std::string_view key;  // a member's name; empty for an array element
+    std::size_t index = 0;
+
+    Path Member(std::string_view name) const { return {this, name, 0}; }
+    Path Element(std::size_t i) const { return {this, {}, i}; }
+
+    std::string Text() const {
+        if (!parent) return {};
+        std::string text = parent->Text();
+        if (key.empty()) return text + '[' + std::to_string(index) + ']';
+        if (!text.empty()) text += '.';
+        return text.append(key);
+    }
+};
+
+struct BadFile {
+    std::string message;
+};
+
+[[noreturn]] void Fail(const Path& at, std::string_view what) { throw BadFile{at.Text() + ": " + std::string(what)}; }
+
+// Plain digits (10000000, not 1e+07): the limits are for people to read.
+std::string OutOfRange(double lo, double hi) {
+    char buffer[64];
+    auto end = std::to_chars(buffer, buffer + sizeof buffer, lo, std::chars_format::fixed).ptr;
+    std::string text = "out of range " + std::string(buffer, end) + "..";
+    end = std::to_chars(buffer, buffer + sizeof buffer, hi, std::chars_format::fixed).ptr;
+    return text.append(buffer, end);
+}
+
+// Strict UTF-8: no overlong forms, no surrogates, nothing beyond U+10FFFF.
+bool IsValidUtf8(std::string_view s) {
+    std::size_t i = 0;
+    while (i < s.size()) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        std::size_t length = 0;
+        unsigned code = 0, min = 0;
+        if (c < 0x80) { ++i; continue; }
+        if (c >= 0xC2 && c <= 0xDF) { length = 2; code = c & 0x1F; min = 0x80; }
+        else if (c >= 0xE0 && c <= 0xEF) { length = 3; code = c & 0x0F; min = 0x800; }
+        else if (c >= 0xF0 && c <= 0xF4) { length = 4; code = c & 0x07; min = 0x10000; }
+        else return false;
+        if (s.size() - i < length) return false;
+        for (std::size_t k = 1; k < length; ++k) {
+            const auto next = static_cast<unsigned char>(s[i + k]);
+            if ((next & 0xC0) != 0x80) return false;
+            code = (code << 6) | (next & 0x3F);
+        }
+        if (code < min || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return false;
+        i += length;
+    }
+    return true;
+}
+
+double Number(const Value& v, const Path& at, double lo, double hi) {
+    if (!v.IsNumber()) Fail(at, "not a number");
+    const double x = v.GetDouble();
+    if (!std::isfinite(x)) Fail(at, "not a finite number");
+    if (x < lo || x > hi) Fail(at, OutOfRange(lo, hi));
+    return x;
+}
+
+int Integer(const Value& v, const Path& at, int lo, int hi) {
+    if (!v.IsNumber()) Fail(at, "not an integer");
+    const double x = v.GetDouble();
+    if (!std::isfinite(x)) Fail(at, "not a finite number");
+    if (x != std::floor(x)) Fail(at, "not an integer");
+    if (x < lo || x > hi) Fail(at, OutOfRange(lo, hi));
+    return static_cast<int>(x);
+}
+
+std::string String(const Value& v, const Path& at) {
+    if (!v.IsString()) Fail(at, "not a string");
+    const std::string_view s(v.GetString(), v.GetStringLength());
+    if (s.size() > Limits::MaxTextBytes) Fail(at, "longer than " + std::to_string(Limits::MaxTextBytes) + " bytes");
+    if (!IsValidUtf8(s)) Fail(at, "not valid UTF-8");
+    return std::string(s);
+}
+
+cVector2D Point(const Value& v, const Path& at, double limit) {
+    if (!v.IsArray() || v.Size() != 2) Fail(at, "not an [x, y] pair");
+    return {Number(v[0], at.Element(0), -limit, limit), Number(v[1], at.Element(1), -limit, limit)};
+}
+
+// An object of the file. A member that is missing leaves its target alone,
+// so the target keeps a new plan's value.
+class Fields {
+public:
+    Fields(const Value& v, const Path& at) : object(v), path(at) {
+        if (!v.IsObject()) Fail(at, "not an object");
+    }
+
+    const Path& At() const { return path; }
+    const Value* Find(const char* key) const {
+        const auto m = object.FindMember(key);
+        return m == object.MemberEnd() ? nullptr : &m->value;
+    }
+    const Value& Required(const char* key) const {
+        const Value* v = Find(key);
+        if (!v) Fail(path.Member(key), "missing");
+        return *v;
+    }
+    std::optional<Fields> Object(const char* key) const {
+        if (const Value* v = Find(key)) return Fields(*v, path.Member(key));
+        return std::nullopt;
+    }
+
+    void Number(const char* key, double& target, double lo, double hi) const {
+        if (const Value* v = Find(key)) target = ::Number(*v, path.Member(key), lo, hi);
+    }
+    void Number(const char* key, std::optional<double>& target, double lo, double hi) const {
+        if (const Value* v = Find(key)) target = ::Number(*v, path.Member(key), lo, hi);
+    }
+    void Integer(const char* key, int& target, int lo, int hi) const {
+        if (const Value* v = Find(key)) target = ::Integer(*v, path.Member(key), lo, hi);
+    }
+    void Boolean(const char* key, bool& target) const {
+        const Value* v = Find(key);
+        if (!v) return;
+        if (!v->IsBool()) Fail(path.Member(key), "not true or false");
+        target = v->GetBool();
+    }
+    void String(const char* key, std::string& target) const {
+        if (const Value* v = Find(key)) target = ::String(*v, path.Member(key));
+    }
+
+private:
+    const Value& object;
+    Path path;
+};
+
+void ReadCrane(const Fields& crane, CraneSetup& c) {
+    crane.Integer("type", c.type, 0, 5);
+    if (const auto boom = crane.Object("mainBoom")) {
+        boom->Number("length", c.mainBoomLength, 0, Limits::MaxLength);
+        boom->Number("angle", c.mainBoomAngle, 0, Limits::MaxAngle);
+    }
+    if (const auto extension = crane.Object("extension")) {
+        extension->Number("length", c.extensionLength, 0, Limits::MaxLength);
+        extension->Number("angle", c.extensionAngle, 0, Limits::MaxAngle);
+    }
+    if (const auto outriggers = crane.Object("outriggers")) {
+        outriggers->Boolean("shown", c.outriggersShown);
+        outriggers->Number("span", c.outriggerSpan, 0, Limits::MaxLength);
+    }
+    // The pivot may lie in front of the slewing axis or below the ground.
+    if (const auto pivot = crane.Object("pivot")) {
+        pivot->Number("axle", c.pivotAxle, -Limits::MaxCoordinate, Limits::MaxCoordinate);
+        pivot->Number("height", c.pivotHeight, -Limits::MaxCoordinate, Limits::MaxCoordinate);
+    }
+    crane.Integer("chassis", c.chassis, 0, 90);
+    if (c.chassis != 0 && c.chassis != 90) Fail(crane.At().Member("chassis"), "not 0 or 90");
+}
+
+void ReadView(const Fields& view, ViewSetup& v) {
+    view.Integer("span", v.span, Limits::MinViewSpan, Limits::MaxViewSpan);
+    if (const Value* offset = view.Find("offset")) {
+        const cVector2D p = Point(*offset, view.At().Member("offset"), Limits::MaxViewOffset);
+        v.offsetX = p.x;
+        v.offsetY = p.y;
+    }
+    view.Integer("grid", v.gridType, 0, 2);
+}
+
+SketchKind Kind(const Value& v, const Path& at) {
+    if (v.IsString()) {
+        const std::string_view name(v.GetString(), v.GetStringLength());
+        for (std::size_t k = 0; k < SketchKindNames.size(); ++k) {
+            if (SketchKindNames[k] == name) return static_cast<SketchKind>(k);
+        }
+    }
+    Fail(at, "not one of line, polygon, rectangle, ellipse, triangle, arrow, text, dimension");
+}
+
+std::string PointCount(std::size_t lo, std::size_t hi) {
+    if (lo == hi) return "needs " + std::to_string(lo) + (lo == 1 ? " point" : " points");
+    return "needs " + std::to_string(lo) + " to " + std::to_string(hi) + " points";
+}
+
+SketchItem ReadSketchItem(const Fields& fields) {
+    SketchItem item;
+    item.kind = Kind(fields.Required("kind"), fields.At().Member("kind"));
+    // A polygon is made with its first vertex and grows a vertex per click,
+    // and a plan may be saved while one is being drawn, so one vertex is a
+    // polygon too.
+    std::size_t lo = 2, hi = 2;
+    if (item.kind == SketchKind::Polygon) lo = 1, hi = Limits::MaxPolygonPoints;
+    if (item.kind == SketchKind::Text) lo = 1, hi = 1;
+
+    const Value& points = fields.Required("points");
+    const Path at = fields.At().Member("points");
+    if (!points.IsArray()) Fail(at, "not an array");
+    if (points.Size() < lo || points.Size() > hi) Fail(at, PointCount(lo, hi));
+    item.points.reserve(points.Size());
+    for (rapidjson::SizeType i = 0; i < points.Size(); ++i)
+        item.points.push_back(Point(points[i], at.Element(i), Limits::MaxCoordinate));
+
+    fields.Integer("colour", item.colour, 0, 0xFFFFFF);
+    // Only a text object has a text; elsewhere the member is unknown.
+    if (item.kind == SketchKind::Text) fields.String("text", item.text);
+    return item;
+}
+
+void ReadSketch(const Value& v, const Path& at, std::vector<SketchItem>& sketch) {
+    if (!v.IsArray()) Fail(at, "not an array");
+    if (v.Size() > Limits::MaxSketchObjects)
+        Fail(at, "more than " + std::to_string(Limits::MaxSketchObjects) + " objects");
+    sketch.reserve(v.Size());
+    for (rapidjson::SizeType i = 0; i < v.Size(); ++i) sketch.push_back(ReadSketchItem(Fields(v[i], at.Element(i))));
+}
+
+void ReadSheet(const Fields& sheet, SheetFields& s) {
+    for (const auto& [key, field] : SheetFieldNames) sheet.String(key.data(), s.*field);
+}
+
+// The version is checked before anything else is read: a newer file may
+// mean something else by the same members.
+void CheckFormatAndVersion(const Fields& file) {
+    const Value* format = file.Find("format");
+    if (!format) Fail(file.At().Member("format"), "missing (not a plan file)");
+    if (!format->IsString() || std::string_view(format->GetString(), format->GetStringLength()) != PlanFileFormat)
+        Fail(file.At().Member("format"), "not \"" + std::string(PlanFileFormat) + "\" (not a plan file)");
+    const int version =
+        Integer(file.Required("version"), file.At().Member("version"), 1, std::numeric_limits<int>::max());
+    if (version > PlanFileVersion) {
+        throw BadFile{"plan file version " + std::to_string(version) + " is newer than this program reads (" +
+                      std::to_string(PlanFileVersion) + ")"};
+    }
+}
+
+PlanState ReadDocument(const Value& doc) {
+    const Path root;
+    if (!doc.IsObject()) throw BadFile{"not a plan file: the top level is not a JSON object"};
+    const Fields file(doc, root);
+    CheckFormatAndVersion(file);
+
+    PlanState plan;
+    if (const Value* units = file.Find("units")) {
+        const std::string name = String(*units, root.Member("units"));
+        if (name != "metric" && name != "imperial") Fail(root.Member("units"), "not \"metric\" or \"imperial\"");
+        plan.unit = name == "imperial" ? DisplayUnit::Imperial : DisplayUnit::Metric;
+    }
+    if (const auto crane = file.Object("crane")) ReadCrane(*crane, plan.crane);
+    if (const auto view = file.Object("view")) ReadView(*view, plan.view);
+    if (const Value* sketch = file.Find("sketch")) ReadSketch(*sketch, root.Member("sketch"), plan.sketch);
+    if (const auto sheet = file.Object("sheet")) ReadSheet(*sheet, plan.sheet);
+    // "lift", the lift check's inputs, is not read yet: like any member this
+    // version does not know, it is skipped.
+    return plan;
+}
+
+}  // namespace
+
+PlanReadResult ReadPlan(std::string_view bytes) {
+    rapidjson::Document doc;
+    if (std::string error = JsonText::Parse(bytes, doc); !error.empty()) return {std::nullopt, std::move(error)};
+    try {
+        return {ReadDocument(doc), {}};
+    } catch (const BadFile& bad) {
+        return {std::nullopt, bad.message};
+    }
+}

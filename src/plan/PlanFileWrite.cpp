@@ -1,0 +1,123 @@
+// Writes the plan file: one member per line down to the crane's parts, one
+// line per sketch object, so that a file stays readable and diffs well.
+#include "plan/JsonText.h"
+#include "plan/PlanFile.h"
+#include "plan/PlanFileNames.h"
+
+namespace {
+
+class Out {
+public:
+    std::string text;
+
+    void Key(std::string_view key) {
+        JsonText::AppendString(text, key);
+        text += ": ";
+    }
+    void Number(std::string_view key, double v) {
+        Key(key);
+        JsonText::AppendNumber(text, v);
+    }
+    void Integer(std::string_view key, long long v) {
+        Key(key);
+        JsonText::AppendInteger(text, v);
+    }
+    void String(std::string_view key, std::string_view v) {
+        Key(key);
+        JsonText::AppendString(text, v);
+    }
+    void Point(const cVector2D& p) {
+        text += '[';
+        JsonText::AppendNumber(text, p.x);
+        text += ", ";
+        JsonText::AppendNumber(text, p.y);
+        text += ']';
+    }
+};
+
+void WriteCrane(Out& out, const CraneSetup& c) {
+    out.text += "  \"crane\": {\n    ";
+    out.Integer("type", c.type);
+    out.text += ",\n    \"mainBoom\": {";
+    out.Number("length", c.mainBoomLength);
+    out.text += ", ";
+    out.Number("angle", c.mainBoomAngle);
+    out.text += "},\n    \"extension\": {";
+    out.Number("length", c.extensionLength);
+    out.text += ", ";
+    out.Number("angle", c.extensionAngle);
+    out.text += "},\n    \"outriggers\": {\"shown\": ";
+    out.text += c.outriggersShown ? "true" : "false";
+    out.text += ", ";
+    out.Number("span", c.outriggerSpan);
+    // A pivot the crane type sets is left out, so that it follows the type.
+    out.text += "},\n    \"pivot\": {";
+    if (c.pivotAxle) out.Number("axle", *c.pivotAxle);
+    if (c.pivotAxle && c.pivotHeight) out.text += ", ";
+    if (c.pivotHeight) out.Number("height", *c.pivotHeight);
+    out.text += "},\n    ";
+    out.Integer("chassis", c.chassis);
+    out.text += "\n  },\n";
+}
+
+void WriteView(Out& out, const ViewSetup& v) {
+    out.text += "  \"view\": {";
+    out.Integer("span", v.span);
+    out.text += ", \"offset\": ";
+    out.Point(cVector2D(v.offsetX, v.offsetY));
+    out.text += ", ";
+    out.Integer("grid", v.gridType);
+    out.text += "},\n";
+}
+
+void WriteSketch(Out& out, const std::vector<SketchItem>& sketch) {
+    out.text += "  \"sketch\": [";
+    for (std::size_t i = 0; i < sketch.size(); ++i) {
+        const SketchItem& item = sketch[i];
+        out.text += i == 0 ? "\n    {" : ",\n    {";
+        out.String("kind", SketchKindName(item.kind));
+        out.text += ", \"points\": [";
+        for (std::size_t k = 0; k < item.points.size(); ++k) {
+            if (k > 0) out.text += ", ";
+            out.Point(item.points[k]);
+        }
+        out.text += "], ";
+        out.Integer("colour", item.colour);
+        if (item.kind == SketchKind::Text) {
+            out.text += ", ";
+            out.String("text", item.text);
+        }
+        out.text += '}';
+    }
+    out.text += sketch.empty() ? "],\n" : "\n  ],\n";
+}
+
+void WriteSheet(Out& out, const SheetFields& sheet) {
+    out.text += "  \"sheet\": {";
+    for (const auto& [key, field] : SheetFieldNames) {
+        out.text += key == SheetFieldNames.front().key ? "\n    " : ",\n    ";
+        out.String(key, sheet.*field);
+    }
+    out.text += "\n  }\n";
+}
+
+}  // namespace
+
+std::string WritePlan(const PlanState& plan) {
+    Out out;
+    // Numbers and points take about 20 bytes each.
+    out.text.reserve(1024 + plan.sketch.size() * 100);
+    out.text += "{\n  ";
+    out.String("format", PlanFileFormat);
+    out.text += ",\n  ";
+    out.Integer("version", PlanFileVersion);
+    out.text += ",\n  ";
+    out.String("units", plan.unit == DisplayUnit::Imperial ? "imperial" : "metric");
+    out.text += ",\n";
+    WriteCrane(out, plan.crane);
+    WriteView(out, plan.view);
+    WriteSketch(out, plan.sketch);
+    WriteSheet(out, plan.sheet);
+    out.text += "}\n";
+    return std::move(out.text);
+}

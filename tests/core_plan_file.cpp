@@ -1,0 +1,251 @@
+// Guards the plan file: a plan written and read back is the same plan to the
+// last bit of every number; a file that is broken, of another format or
+// version, or holds one bad value gives no plan and a message naming the
+// first bad member; missing members take a new plan's values and unknown
+// ones are skipped, so files of other versions of this program still open.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <limits>
+#include <random>
+#include <string>
+
+#include "plan/JsonText.h"
+#include "plan/PlanFile.h"
+
+namespace {
+
+SketchItem Item(SketchKind kind, std::vector<cVector2D> points, int colour, std::string text = {}) {
+    SketchItem item;
+    item.kind = kind;
+    item.points = std::move(points);
+    item.colour = colour;
+    item.text = std::move(text);
+    return item;
+}
+
+// Every member away from its default, every sketch kind, numbers that do not
+// print short, and text that needs escapes or is not ASCII.
+PlanState FullPlan() {
+    PlanState plan;
+    plan.unit = DisplayUnit::Imperial;
+    plan.crane = {3, 31.7, 72.25, 8.5, 17.0, false, 7.125, 1.0 / 3.0, -0.2, 90};
+    plan.view = {45, 12.345678901234567, -7.5, 2};
+    plan.sketch = {
+        Item(SketchKind::Line, {{0.1, 0.2}, {-1e-9, 123456.789}}, 0x0000FF),
+        Item(SketchKind::Polygon, {{1, 1}, {2, 3}, {5, 8}, {13, 21}}, 0x00FF00),
+        Item(SketchKind::Polygon, {{4, 4}}, 0),
+        Item(SketchKind::Rectangle, {{-3, -3}, {3, 3}}, 0xFF0000),
+        Item(SketchKind::Ellipse, {{0, 0}, {2.5, 1.25}}, 0x123456),
+        Item(SketchKind::Triangle, {{1e7, -1e7}, {0, 0}}, 0xFFFFFF),
+        Item(SketchKind::Arrow, {{M_PI, M_E}, {-M_PI, -M_E}}, 0x808080),
+        Item(SketchKind::Text, {{2, 9}}, 0x0000FF, "Last 12 t \"Haken\" \\ Höhe ≤ 30 m\n\t🏗\x01"),
+        Item(SketchKind::Dimension, {{0, 0}, {10, 0}}, 0),
+    };
+    plan.sheet = {"Hub Süd", "P-17/3", "B", "Baufeld 4", "Müller & Co", "2024-05-02",
+                  "A. Øre", "B. Çelik", "C. Đurić", "Zeile 1\nZeile 2 \"zitiert\""};
+    return plan;
+}
+
+std::string File(const std::string& members) {
+    return R"({"format": "viva-vizizav/plan", "version": 1)" + std::string(members.empty() ? "" : ", ") + members + "}";
+}
+
+}  // namespace
+
+TEST(PlanFile, FullPlanReadsBackEqualInBothUnits) {
+    for (DisplayUnit unit : {DisplayUnit::Metric, DisplayUnit::Imperial}) {
+        PlanState plan = FullPlan();
+        plan.unit = unit;
+        const PlanReadResult back = ReadPlan(WritePlan(plan));
+        ASSERT_TRUE(back) << back.error;
+        EXPECT_EQ(*back.plan, plan);
+    }
+    // A pivot left to the crane type stays so, and a new plan survives too.
+    PlanState plan;
+    plan.crane.pivotHeight = 2.5;
+    for (const PlanState& p : {PlanState{}, plan}) {
+        const PlanReadResult back = ReadPlan(WritePlan(p));
+        ASSERT_TRUE(back) << back.error;
+        EXPECT_EQ(*back.plan, p);
+    }
+}
+
+// The shortest text of a double must read back to the very same bits; the
+// JSON library's own number reading is off in the last bit for many.
+TEST(PlanFile, EveryFiniteDoubleReadsBackToTheSameBits) {
+    std::mt19937_64 random(20240502);
+    std::vector<double> values = {0.0, -0.0, std::numeric_limits<double>::max(), std::numeric_limits<double>::lowest(),
+                                  std::numeric_limits<double>::min(), std::numeric_limits<double>::denorm_min(), 0.1,
+                                  1e23, 5e-324, 2.2250738585072011e-308};
+    while (values.size() < 200000) {
+        const std::uint64_t bits = random();
+        double v;
+        std::memcpy(&v, &bits, sizeof v);
+        if (std::isfinite(v)) values.push_back(v);
+        values.push_back(std::uniform_real_distribution<double>(-1000, 1000)(random));
+    }
+    std::string text = "[";
+    for (double v : values) {
+        if (text.size() > 1) text += ',';
+        JsonText::AppendNumber(text, v);
+    }
+    text += ']';
+    rapidjson::Document doc;
+    ASSERT_EQ(JsonText::Parse(text, doc), "");
+    ASSERT_EQ(doc.Size(), values.size());
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        const double back = doc[static_cast<rapidjson::SizeType>(i)].GetDouble();
+        ASSERT_EQ(std::memcmp(&back, &values[i], sizeof back), 0) << "value " << values[i];
+    }
+}
+
+TEST(PlanFile, NumbersAreWrittenShortestAndNonFiniteAsNull) {
+    const std::pair<double, const char*> cases[] = {
+        {12.0, "12"}, {0.1, "0.1"}, {-7.5, "-7.5"}, {1.0 / 3.0, "0.3333333333333333"}, {1e22, "1e+22"},
+        {NAN, "null"}, {INFINITY, "null"}};
+    for (const auto& [value, expected] : cases) {
+        std::string text;
+        JsonText::AppendNumber(text, value);
+        EXPECT_EQ(text, expected);
+    }
+    PlanState plan;
+    plan.crane.mainBoomAngle = NAN;
+    EXPECT_EQ(ReadPlan(WritePlan(plan)).error, "crane.mainBoom.angle: not a number");
+}
+
+TEST(PlanFile, BadFilesNameTheFirstBadMember) {
+    const std::pair<std::string, std::string> cases[] = {
+        // not a plan file, or not one of this version
+        {R"({"version": 1})", "format: missing (not a plan file)"},
+        {R"({"format": "viva-vizizav/sketch", "version": 1})", R"(format: not "viva-vizizav/plan" (not a plan file))"},
+        {R"({"format": 1, "version": 1})", R"(format: not "viva-vizizav/plan" (not a plan file))"},
+        {R"({"format": "viva-vizizav/plan"})", "version: missing"},
+        {R"({"format": "viva-vizizav/plan", "version": 2, "crane": 7})",
+         "plan file version 2 is newer than this program reads (1)"},
+        {R"({"format": "viva-vizizav/plan", "version": 0})", "version: out of range 1..2147483647"},
+        {R"({"format": "viva-vizizav/plan", "version": "1"})", "version: not an integer"},
+        {"[1, 2]", "not a plan file: the top level is not a JSON object"},
+        // broken JSON, with the byte where it broke
+        {"", "not valid JSON at byte 0: The document is empty."},
+        {R"({"format": "viva-vizizav/plan", "version": 1,})",
+         "not valid JSON at byte 45: Missing a name for object member."},
+        {R"({"format": "viva-vizizav/plan"} x)",
+         "not valid JSON at byte 32: The document root must not be followed by other values."},
+        {File(R"("crane": {"type": 1e999})"), "not valid JSON at byte 64: Number too big to be stored in double."},
+        {File(R"("crane": {"type": 1})") + std::string(1, '\0') + "more", "not valid JSON at byte 67: a NUL byte"},
+        // wrong types
+        {File(R"("units": 1)"), "units: not a string"},
+        {File(R"("units": "furlongs")"), R"(units: not "metric" or "imperial")"},
+        {File(R"("crane": [])"), "crane: not an object"},
+        {File(R"("crane": {"type": "3"})"), "crane.type: not an integer"},
+        {File(R"("crane": {"type": 2.5})"), "crane.type: not an integer"},
+        {File(R"("crane": {"mainBoom": {"length": "12"}})"), "crane.mainBoom.length: not a number"},
+        {File(R"("crane": {"mainBoom": {"length": null}})"), "crane.mainBoom.length: not a number"},
+        {File(R"("crane": {"extension": 0})"), "crane.extension: not an object"},
+        {File(R"("crane": {"outriggers": {"shown": 1}})"), "crane.outriggers.shown: not true or false"},
+        {File(R"("view": {"offset": [1]})"), "view.offset: not an [x, y] pair"},
+        {File(R"("sketch": {})"), "sketch: not an array"},
+        {File(R"("sketch": [[]])"), "sketch[0]: not an object"},
+        {File(R"("sheet": {"title": "A", "site": 5})"), "sheet.site: not a string"},
+        // beyond a double, or out of range
+        {File(R"("crane": {"pivot": {"height": 9e308}})"), "crane.pivot.height: not a finite number"},
+        {File(R"("crane": {"type": 6})"), "crane.type: out of range 0..5"},
+        {File(R"("crane": {"type": -1})"), "crane.type: out of range 0..5"},
+        {File(R"("crane": {"mainBoom": {"angle": 90.5}})"), "crane.mainBoom.angle: out of range 0..90"},
+        {File(R"("crane": {"extension": {"length": -0.01}})"), "crane.extension.length: out of range 0..10000000"},
+        {File(R"("crane": {"extension": {"angle": -1}})"), "crane.extension.angle: out of range 0..90"},
+        {File(R"("crane": {"outriggers": {"span": 1e8}})"), "crane.outriggers.span: out of range 0..10000000"},
+        {File(R"("crane": {"pivot": {"axle": -2e7}})"), "crane.pivot.axle: out of range -10000000..10000000"},
+        {File(R"("crane": {"chassis": 45})"), "crane.chassis: not 0 or 90"},
+        {File(R"("view": {"span": 4})"), "view.span: out of range 5..1000000"},
+        {File(R"("view": {"grid": 3})"), "view.grid: out of range 0..2"},
+        {File(R"("view": {"offset": [0, 1e7]})"), "view.offset[1]: out of range -1000000..1000000"},
+        // sketch objects
+        {File(R"("sketch": [{"points": [[0, 0], [1, 1]]}])"), "sketch[0].kind: missing"},
+        {File(R"("sketch": [{"kind": "line", "points": [[0, 0], [1, 1]]}, {"kind": "circle", "points": []}])"),
+         "sketch[1].kind: not one of line, polygon, rectangle, ellipse, triangle, arrow, text, dimension"},
+        {File(R"("sketch": [{"kind": "line"}])"), "sketch[0].points: missing"},
+        {File(R"("sketch": [{"kind": "line", "points": [[0, 0], [1, "a"]]}])"), "sketch[0].points[1][1]: not a number"},
+        {File(R"("sketch": [{"kind": "line", "points": [[0, 0], [2e7, 0]]}])"),
+         "sketch[0].points[1][0]: out of range -10000000..10000000"},
+        {File(R"("sketch": [{"kind": "arrow", "points": [[0, 0], [1, 1], [2, 2]]}])"), "sketch[0].points: needs 2 points"},
+        {File(R"("sketch": [{"kind": "text", "points": [[0, 0], [1, 1]], "text": "a"}])"),
+         "sketch[0].points: needs 1 point"},
+        {File(R"("sketch": [{"kind": "polygon", "points": []}])"), "sketch[0].points: needs 1 to 100000 points"},
+        {File(R"("sketch": [{"kind": "ellipse", "points": [[0, 0], [1, 1]], "colour": 16777216}])"),
+         "sketch[0].colour: out of range 0..16777215"},
+        {File(R"("sketch": [{"kind": "text", "points": [[0, 0]], "text": 7}])"), "sketch[0].text: not a string"},
+        {File(R"("sketch": [{"kind": "text", "points": [[0, 0]], "text": "\udc00"}])"), "sketch[0].text: not valid UTF-8"},
+        {File("\"sheet\": {\"notes\": \"caf\xe9\"}"), "sheet.notes: not valid UTF-8"},
+        {File(R"("sketch": [{"kind": "text", "points": [[0, 0]], "text": ")" + std::string(10001, 'x') + "\"}]"),
+         "sketch[0].text: longer than 10000 bytes"},
+    };
+    for (const auto& [file, message] : cases) {
+        const PlanReadResult result = ReadPlan(file);
+        EXPECT_FALSE(result.plan) << file.substr(0, 200);
+        EXPECT_EQ(result.error, message) << file.substr(0, 200);
+    }
+}
+
+TEST(PlanFile, TooManyPointsOrObjectsAreRefused) {
+    std::string points = "[0, 0]";
+    for (int i = 1; i <= 100000; ++i) points += ", [0, 0]";
+    EXPECT_EQ(ReadPlan(File(R"("sketch": [{"kind": "polygon", "points": [)" + points + "]}]")).error,
+              "sketch[0].points: needs 1 to 100000 points");
+
+    std::string objects = "{}";
+    for (int i = 1; i <= 1000000; ++i) objects += ",{}";
+    EXPECT_EQ(ReadPlan(File(R"("sketch": [)" + objects + "]")).error, "sketch: more than 1000000 objects");
+}
+
+TEST(PlanFile, MissingMembersTakeANewPlansValues) {
+    const PlanReadResult bare = ReadPlan(File(""));
+    ASSERT_TRUE(bare) << bare.error;
+    EXPECT_EQ(*bare.plan, PlanState{});
+
+    const PlanReadResult partial = ReadPlan(File(R"("crane": {"type": 2, "mainBoom": {"angle": 45}, "pivot": {}},
+        "view": {"grid": 0}, "sketch": [{"kind": "text", "points": [[1, 2]]}], "sheet": {"title": "T"})"));
+    ASSERT_TRUE(partial) << partial.error;
+    PlanState expected;
+    expected.crane.type = 2;
+    expected.crane.mainBoomAngle = 45;
+    expected.view.gridType = 0;
+    expected.sketch = {Item(SketchKind::Text, {{1, 2}}, 0)};
+    expected.sheet.title = "T";
+    EXPECT_EQ(*partial.plan, expected);
+}
+
+TEST(PlanFile, UnknownMembersAreSkipped) {
+    const PlanReadResult result = ReadPlan(File(R"("lift": {"load": 12.5, "anything": [1, {"deep": null}]},
+        "future": "x", "crane": {"type": 1, "paint": "red"}, "view": {"zoom": 3},
+        "sketch": [{"kind": "line", "points": [[0, 0], [1, 1]], "text": "only text objects have one", "layer": 2}],
+        "sheet": {"stamp": 1})"));
+    ASSERT_TRUE(result) << result.error;
+    PlanState expected;
+    expected.crane.type = 1;
+    expected.sketch = {Item(SketchKind::Line, {{0, 0}, {1, 1}}, 0)};
+    EXPECT_EQ(*result.plan, expected);
+}
+
+// The example in the format's documentation is what this program writes.
+TEST(PlanFile, DocumentedExampleIsWhatTheProgramWrites) {
+    const auto doc = std::filesystem::path(__FILE__).parent_path() / "../docs/plan-format.md";
+    std::ifstream in(doc);
+    ASSERT_TRUE(in) << doc;
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::string markdown = text.str();
+    const std::size_t begin = markdown.find("```json\n");
+    ASSERT_NE(begin, std::string::npos);
+    const std::string example = markdown.substr(begin + 8, markdown.find("```", begin + 8) - begin - 8);
+    const PlanReadResult result = ReadPlan(example);
+    ASSERT_TRUE(result) << result.error;
+    EXPECT_EQ(WritePlan(*result.plan), example);
+    EXPECT_EQ(result.plan->sketch.size(), 8u);
+    EXPECT_TRUE(result.plan->crane.pivotAxle);
+}
