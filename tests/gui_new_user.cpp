@@ -166,8 +166,10 @@ QString WindowSystemTitle(const QWidget* widget) {
 TEST_F(NewUser, CaptionsNameTheProgramAndTheBoxOnce) {
     SetUpApplicationNames();
     auto w = Open();
-    EXPECT_EQ(w->windowTitle(), "Liftora Viva Vizizav");
-    EXPECT_EQ(WindowSystemTitle(w.get()), "Liftora Viva Vizizav");
+    // The plan's name, the changed marker and the program's name once.
+    const QString untitled = QString::fromStdString(w->Lookup("plan.untitled"));
+    EXPECT_EQ(w->windowTitle(), untitled + QString::fromUtf8("[*] \u2014 Liftora Viva Vizizav"));
+    EXPECT_EQ(WindowSystemTitle(w.get()), untitled + QString::fromUtf8(" \u2014 Liftora Viva Vizizav"));
     TFormInfo info(w.get());
     info.show();
     QApplication::processEvents();

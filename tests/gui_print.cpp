@@ -337,9 +337,13 @@ TEST_F(PrintWindow, PrintsOnePageWithHeaderFooterAndPhysicalTextSizesThroughCups
 
     const QString info = RunTool("pdfinfo", {pdf});
     EXPECT_TRUE(info.contains(QRegularExpression(R"(\nPages:\s+1\n)"))) << info.toStdString();
-    // The job is titled with the window caption (cups-pdf puts it in brackets).
+    // The job is titled with the window caption as shown (cups-pdf puts it in
+    // brackets and garbles the dash between plan and program name).
     const QString jobTitle = QRegularExpression(R"(Title:\s+([^\n]*))").match(info).captured(1);
-    EXPECT_TRUE(jobTitle.contains(w->windowTitle())) << jobTitle.toStdString();
+    const QStringList caption = w->ShownCaption().split(QString::fromUtf8(" \u2014 "));
+    ASSERT_EQ(caption.size(), 2) << w->ShownCaption().toStdString();
+    EXPECT_TRUE(jobTitle.contains(caption[0])) << jobTitle.toStdString();
+    EXPECT_TRUE(jobTitle.contains(caption[1])) << jobTitle.toStdString();
 
     const QString text = RunTool("pdftotext", {"-layout", pdf, "-"});
     EXPECT_TRUE(text.contains("Liftora Viva-Vizizav")) << text.toStdString();

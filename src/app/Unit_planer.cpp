@@ -9,8 +9,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QStackedWidget>
+#include <QTimer>
 #include <QUrl>
 
+#include "app/PlanHistory.h"
+#include "app/PlanRecovery.h"
 #include "app/QtResources.h"
 #include "app/QtTranslations.h"
 #include "app/Unit_info.h"
@@ -59,6 +62,8 @@ TFormPlaner::TFormPlaner(QWidget* parent) : QMainWindow(parent) {
     SetEditText(FormEdit::Outrigger, NumberText::FormatFloat("0.0", imperial ? 19.686 : 6.0));
     // 14.
     PlanerCore->SelectCraneType(0);
+    // The start-up state is the new plan's clean state.
+    SetUpPlanDocument();
 }
 
 TFormPlaner::~TFormPlaner() {
@@ -68,6 +73,11 @@ TFormPlaner::~TFormPlaner() {
         child->disconnect(this);
         child->removeEventFilter(this);
     }
+    // A window that ends without a crash leaves no recovery file. The
+    // history shows states through the window, so it goes first.
+    if (History) History->Stack().disconnect(this);
+    Recovery.reset();
+    History.reset();
     // The planner core (sketch, then crane) before the language table; the
     // controls go with the window afterwards.
     PlanerCore.reset();
@@ -114,10 +124,13 @@ void TFormPlaner::RefreshView() {
     PlanerCore->Cranes->UpdateBoomGeometry();
     if (NotebookMain->currentIndex() == 1) {
         RenderPreview();
+        NoteChange();
         return;
     }
     PlanerCore->ComposeScene(KranViewFront->BitmapCanvas(), 0, 0, KranViewFront->width(), KranViewFront->height());
     KranViewFront->Refresh();
+    // Every handler ends here, so here a user's action becomes an undo step.
+    NoteChange();
 }
 
 void TFormPlaner::FormShow() { RefreshView(); }
@@ -127,6 +140,11 @@ void TFormPlaner::TntFormResize() { RefreshView(); }
 void TFormPlaner::showEvent(QShowEvent* e) {
     QMainWindow::showEvent(e);
     FormShow();
+    // Work a killed program left behind is offered once the window is up.
+    if (!RecoveryOffered) {
+        RecoveryOffered = true;
+        QTimer::singleShot(0, this, &TFormPlaner::OfferRecovery);
+    }
 }
 
 void TFormPlaner::resizeEvent(QResizeEvent* e) {
@@ -136,6 +154,10 @@ void TFormPlaner::resizeEvent(QResizeEvent* e) {
 }
 
 void TFormPlaner::closeEvent(QCloseEvent* e) {
+    if (!MaybeSave()) {
+        e->ignore();
+        return;
+    }
     TntFormClose();
     e->accept();
 }

@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/Clanguage.h"
 #include "app/FittingLabel.h"
@@ -18,6 +19,8 @@
 #include "geometry/Cvector3d.h"
 #include "plan/PlanState.h"
 
+class QAction;
+class QBoxLayout;
 class QCheckBox;
 class QComboBox;
 class QFrame;
@@ -35,6 +38,9 @@ class QtTranslations;
 class SpinButton;
 class Tool;
 class ToolBox;
+class PlanHistory;
+class PlanRecovery;
+struct WindowState;
 class TKranView;
 class TurnedLabel;
 
@@ -62,6 +68,16 @@ public:
     // (Unit_planer_plan.cpp).
     PlanState CurrentPlan() const;
     void ShowPlan(const PlanState& plan);
+    // The plan as a document (Unit_planer_file.cpp). OpenPlanFile shows a
+    // message and keeps the plan as it is when the file cannot be opened.
+    bool OpenPlanFile(const QString& path);
+    bool SavePlanTo(const QString& path);
+    bool MaybeSave();
+    // The caption as the window system shows it (the changed marker as "*").
+    QString ShownCaption() const;
+    PlanHistory& UndoHistory() { return *History; }
+    PlanRecovery& RecoveryFile() { return *Recovery; }
+    QString PlanPath;  // empty for a plan never saved
     void ApplyLanguage();
     std::string UnitLabel() const;
     void LoadSettings();
@@ -143,6 +159,14 @@ public slots:
     // languages and units (_language)
     void tbGermanClick(QObject* sender);
     void rbMetricClick(QObject* sender);
+    // plans (_file)
+    void tbNewPlanClick();
+    void tbOpenPlanClick();
+    bool tbSavePlanClick();
+    bool tbSavePlanAsClick();
+    void tbUndoClick();
+    void tbRedoClick();
+    void OfferRecovery();
     // print preview (_print)
     void tbPrintPreviewClick();
     void tbPreviewCancelClick();
@@ -194,6 +218,9 @@ public:
     QRadioButton *rbMetric = nullptr, *rbImperial = nullptr;
     QFrame* Panel49 = nullptr;
     QToolBar* tbDrawing = nullptr;
+    QToolBar* tbPlanFile = nullptr;
+    QToolButton *tbNewPlan = nullptr, *tbOpenPlan = nullptr, *tbSavePlan = nullptr, *tbSavePlanAs = nullptr,
+                *tbUndo = nullptr, *tbRedo = nullptr;
     QToolButton *tbSelect = nullptr, *tbDrawDelete = nullptr, *tbLinie = nullptr, *tbPolygone = nullptr,
                 *tbRechteck = nullptr, *tbElipse = nullptr, *tbDreieck = nullptr, *tbArrow = nullptr,
                 *tbText = nullptr, *tbBemassung = nullptr;
@@ -236,6 +263,7 @@ private:
     void createInfoPanels(QWidget* parent);
     void createBrandAndLanguage(QWidget* parent);
     void createDrawingToolBar();
+    void createPlanToolBar(QBoxLayout* strip);
     void createWorkArea();
     void createCranePanel(QWidget* parent);
     void createBottomBar(QWidget* parent);
@@ -243,6 +271,13 @@ private:
     void connectHandlers();
     void layoutRightAnchored();
     void stepEdit(QLineEdit* edit, double delta, bool hasMin, double minValue, bool hasMax, double maxValue);
+    void SetUpPlanDocument();
+    WindowState CaptureState() const;
+    void RestoreState(const WindowState& state);
+    void NoteChange();
+    void UpdateCaption();
+    void RememberRecentPlan(const QString& path);
+    void FillRecentPlans();
     void SetViewCursor(ViewCursor cursor);
     ViewCursor CursorAt(int x, int y);
     void MoveRulerMarkers(std::optional<cVector2D> to);
@@ -251,6 +286,11 @@ private:
     std::unique_ptr<cPlaner> PlanerCore;
     std::unique_ptr<cLanguage> Language;
     std::unique_ptr<ToolBox> Tools;
+    std::unique_ptr<PlanHistory> History;
+    std::unique_ptr<PlanRecovery> Recovery;
+    std::vector<QAction*> PlanShortcuts;  // in the order of the plan buttons
+    bool TypingChange = false;  // the next recorded change came from typing
+    bool RecoveryOffered = false;
     std::unique_ptr<QtTranslations> QtTexts;
     QWidget* mainPage = nullptr;
     QWidget* previewPage = nullptr;

@@ -85,10 +85,14 @@ void TFormPlaner::edtMainBoomLengthKeyUp(QLineEdit* sender) {
             QApplication::beep();
         }
     }
+    TypingChange = true;
     RefreshView();
 }
 
-void TFormPlaner::edtRotateAxleKeyUp() { RefreshView(); }
+void TFormPlaner::edtRotateAxleKeyUp() {
+    TypingChange = true;
+    RefreshView();
+}
 
 void TFormPlaner::cboCraneTypeChange() {
     PlanerCore->SelectCraneType(cboCraneType->currentIndex());

@@ -12,6 +12,7 @@
 
 #include "app/QtTranslations.h"
 #include "app/Settings.h"
+#include "app/PlanHistory.h"
 #include "app/Unit_planer.h"
 #include "platform/NumberText.h"
 #include "platform/SpinButton.h"
@@ -71,6 +72,12 @@ void TFormPlaner::ApplyLanguage() {
     pnlTitleLength->setText(T("length") + "(" + U + ")");
     // 3. view tool bar
     tbPrintPreview->setToolTip(T("printpreview"));
+    tbNewPlan->setToolTip(T("plan.new"));
+    tbOpenPlan->setToolTip(T("plan.open"));
+    tbSavePlan->setToolTip(T("plan.save"));
+    tbSavePlanAs->setToolTip(T("plan.saveas"));
+    tbUndo->setToolTip(T("plan.undo"));
+    tbRedo->setToolTip(T("plan.redo"));
     tbGridReduce->setToolTip(T("gridreduce"));
     tbGrid->setToolTip(T("gridtype"));
     tbGridEnlarge->setToolTip(T("gridenlarge"));
@@ -145,6 +152,7 @@ void TFormPlaner::ApplyLanguage() {
     // 15. the figures' room depends on their captions
     lblInfoRadius->Fit();
     lblInfoRadiusHeight->Fit();
+    UpdateCaption();
 }
 
 void TFormPlaner::LoadLanguage(int id) {
@@ -229,5 +237,7 @@ void TFormPlaner::rbMetricClick(QObject* sender) {
     PlanerCore->Cranes->crane->SetUnitMode(Unit);
     // Reloading the definition rewrites the pivot edits in the new unit.
     PlanerCore->SelectCraneType(cboCraneType->currentIndex());
+    // A unit is a way of showing the plan, not a change of it.
+    if (History) History->Rebase(CaptureState());
     RefreshView();
 }

@@ -7,6 +7,9 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
+#include <QAction>
+#include <QStyle>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -345,6 +348,44 @@ void TFormPlaner::createDrawingToolBar() {
     }
     tbDrawDelete->setCheckable(false);
     tbSelect->setChecked(true);
+    createPlanToolBar(lay);
+}
+
+// New, open, save, save as, undo and redo at the foot of the tool strip,
+// below the sketch tools, where nothing else is placed.
+void TFormPlaner::createPlanToolBar(QBoxLayout* strip) {
+    tbPlanFile = Named(new QToolBar(Panel49), "tbPlanFile");
+    tbPlanFile->setOrientation(Qt::Vertical);
+    tbPlanFile->setIconSize(QSize(16, 16));
+    strip->addWidget(tbPlanFile);
+    struct Button {
+        QToolButton** button;
+        const char* name;
+        QStyle::StandardPixmap picture;
+        QKeySequence::StandardKey key;
+    };
+    const Button buttons[] = {{&tbNewPlan, "tbNewPlan", QStyle::SP_FileIcon, QKeySequence::New},
+                              {&tbOpenPlan, "tbOpenPlan", QStyle::SP_DialogOpenButton, QKeySequence::Open},
+                              {&tbSavePlan, "tbSavePlan", QStyle::SP_DialogSaveButton, QKeySequence::Save},
+                              {&tbSavePlanAs, "tbSavePlanAs", QStyle::SP_DriveFDIcon, QKeySequence::SaveAs},
+                              {&tbUndo, "tbUndo", QStyle::SP_ArrowBack, QKeySequence::Undo},
+                              {&tbRedo, "tbRedo", QStyle::SP_ArrowForward, QKeySequence::Redo}};
+    for (const Button& b : buttons) {
+        *b.button = Named(new QToolButton(tbPlanFile), b.name);
+        (*b.button)->setIcon(style()->standardIcon(b.picture));
+        (*b.button)->setAutoRaise(true);
+        tbPlanFile->addWidget(*b.button);
+        // Window-wide keys; an edit with the focus keeps its own undo.
+        auto* action = new QAction(this);
+        action->setShortcuts(b.key);
+        action->setShortcutContext(Qt::WindowShortcut);
+        addAction(action);
+        PlanShortcuts.push_back(action);
+    }
+    // Redo answers Ctrl+Y as well as Ctrl+Shift+Z on every desktop.
+    PlanShortcuts.back()->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    tbOpenPlan->setMenu(new QMenu(tbOpenPlan));
+    tbOpenPlan->setPopupMode(QToolButton::MenuButtonPopup);
 }
 
 void TFormPlaner::createWorkArea() {

@@ -64,7 +64,7 @@ void TFormPlaner::RenderPreview() {
     bitmap.setDotsPerMeterX(dotsPerMetre);
     bitmap.setDotsPerMeterY(dotsPerMetre);
     bitmap.fill(Qt::white);
-    RenderPage(*PlanerCore, 0, printer, &bitmap, windowTitle().toStdString());
+    RenderPage(*PlanerCore, 0, printer, &bitmap, ShownCaption().toStdString());
     imgPreview->setPixmap(QPixmap::fromImage(bitmap));
 }
 
@@ -84,7 +84,7 @@ void TFormPlaner::tbPreviewCancelClick() {
 }
 
 void TFormPlaner::tbPrintClick() {
-    RenderPage(*PlanerCore, 1, SelectedPrinter(cboDrucker, Printer.get()), nullptr, windowTitle().toStdString());
+    RenderPage(*PlanerCore, 1, SelectedPrinter(cboDrucker, Printer.get()), nullptr, ShownCaption().toStdString());
 }
 
 void TFormPlaner::sBoxPreviewResize() {

@@ -1,4 +1,7 @@
 // Each control's event goes to the slot named after its handler.
+#include <QAction>
+#include <functional>
+#include <vector>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -34,6 +37,15 @@ void TFormPlaner::connectHandlers() {
     connect(sbChassisOrientation, &QToolButton::clicked, this, &TFormPlaner::sbChassisOrientationClick);
     connect(tbWithOutrigger, &QToolButton::clicked, this, &TFormPlaner::tbWithOutriggerClick);
 
+    // plans: a button and its key run the same handler
+    const std::vector<std::function<void()>> planHandlers = {
+        [this] { tbNewPlanClick(); },  [this] { tbOpenPlanClick(); }, [this] { tbSavePlanClick(); },
+        [this] { tbSavePlanAsClick(); }, [this] { tbUndoClick(); },   [this] { tbRedoClick(); }};
+    const QToolButton* planButtons[] = {tbNewPlan, tbOpenPlan, tbSavePlan, tbSavePlanAs, tbUndo, tbRedo};
+    for (std::size_t i = 0; i < planHandlers.size(); ++i) {
+        connect(planButtons[i], &QToolButton::clicked, this, planHandlers[i]);
+        connect(PlanShortcuts[i], &QAction::triggered, this, planHandlers[i]);
+    }
     connect(tbGridReduce, &QToolButton::clicked, this, &TFormPlaner::tbGridReduceClick);
     connect(tbPreviewLower, &QToolButton::clicked, this, &TFormPlaner::tbGridReduceClick);
     connect(tbGrid, &QToolButton::clicked, this, &TFormPlaner::tbGridClick);

@@ -1,0 +1,173 @@
+// Plans as documents in the real window: a saved plan opens in a new window
+// with the very same edit texts; typed values, sketch edits and crane
+// settings undo and redo step by step with the changed marker following the
+// stack; a failed save or a bad file changes nothing; a plan left behind by
+// a window that is gone is offered back and restored.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QLabel>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QUndoStack>
+
+#include "app/PlanHistory.h"
+#include "app/PlanRecovery.h"
+#include "app/Unit_planer.h"
+#include "platform/NumberText.h"
+#include "sketch/Cobjectlist.h"
+
+namespace {
+
+std::unique_ptr<TFormPlaner> NewWindow() {
+    NumberText::SetDecimalSeparator(".");
+    auto w = std::make_unique<TFormPlaner>();
+    w->show();
+    QApplication::processEvents();
+    return w;
+}
+
+// Answers the next modal box with its default button (or closes it).
+void AnswerNextBox(QMessageBox::StandardButton answer = QMessageBox::NoButton) {
+    QTimer::singleShot(50, [answer] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box) return;
+        if (answer == QMessageBox::NoButton && box->defaultButton())
+            box->defaultButton()->click();
+        else if (answer != QMessageBox::NoButton)
+            box->button(answer)->click();
+        else
+            box->close();
+    });
+}
+
+void Type(TFormPlaner& w, QLineEdit* edit, const QString& text) {
+    edit->setText(text);
+    w.edtMainBoomLengthKeyUp(edit);
+}
+
+}  // namespace
+
+TEST(PlanDocument, SavedPlanOpensWithTheSameTexts) {
+    QTemporaryDir dir;
+    for (const bool imperial : {false, true}) {
+        const QString path = dir.filePath(imperial ? "feet.vvplan" : "metres.vvplan");
+        QStringList texts;
+        {
+            auto w = NewWindow();
+            if (imperial) w->rbImperial->setChecked(true);
+            Type(*w, w->edtMainBoomLength, "31.25");
+            Type(*w, w->edtMainBoomAngle, "47.5");
+            w->Planer().Draw->Objects().AddLine2D({1, 1}, {4, 5}, 0);
+            w->RefreshView();
+            EXPECT_TRUE(w->isWindowModified());
+            ASSERT_TRUE(w->SavePlanTo(path));
+            EXPECT_FALSE(w->isWindowModified());
+            EXPECT_TRUE(w->windowTitle().startsWith(QFileInfo(path).fileName()));
+            for (QLineEdit* e : {w->edtMainBoomLength, w->edtMainBoomAngle, w->edtOutrigger, w->edtRotateAxle})
+                texts << e->text();
+            texts << w->lblInfoRadius->text() << w->lblInfoRadiusHeight->text();
+        }
+        auto w = NewWindow();
+        ASSERT_TRUE(w->OpenPlanFile(path));
+        QStringList again;
+        for (QLineEdit* e : {w->edtMainBoomLength, w->edtMainBoomAngle, w->edtOutrigger, w->edtRotateAxle})
+            again << e->text();
+        again << w->lblInfoRadius->text() << w->lblInfoRadiusHeight->text();
+        EXPECT_EQ(again, texts);
+        EXPECT_EQ(w->Planer().Draw->Objects().Count(), 1);
+        EXPECT_FALSE(w->isWindowModified());
+    }
+}
+
+TEST(PlanDocument, UndoAndRedoStepThroughEveryKindOfEdit) {
+    auto w = NewWindow();
+    QUndoStack& stack = w->UndoHistory().Stack();
+    const PlanState start = w->CurrentPlan();
+    // Typing is one step however many keys it takes, and comes back as typed.
+    Type(*w, w->edtMainBoomLength, "1");
+    Type(*w, w->edtMainBoomLength, "15");
+    Type(*w, w->edtMainBoomLength, "15.5");
+    EXPECT_EQ(stack.count(), 1);
+    w->sbChassisOrientationClick();
+    w->Planer().Draw->Objects().AddRectangle({0, 0}, {2, 3}, 0);
+    w->RefreshView();
+    ASSERT_EQ(stack.count(), 3);
+    EXPECT_TRUE(w->isWindowModified());
+
+    w->tbUndoClick();
+    EXPECT_EQ(w->Planer().Draw->Objects().Count(), 0);
+    w->tbUndoClick();
+    EXPECT_EQ(w->ChassisOrientationTag, 0);
+    EXPECT_EQ(w->edtMainBoomLength->text(), "15.5");
+    w->tbUndoClick();
+    EXPECT_EQ(w->edtMainBoomLength->text(), "12.00");
+    EXPECT_FALSE(w->isWindowModified());
+    EXPECT_EQ(w->CurrentPlan().crane, start.crane);
+
+    w->tbRedoClick();
+    w->tbRedoClick();
+    w->tbRedoClick();
+    EXPECT_EQ(w->edtMainBoomLength->text(), "15.5");
+    EXPECT_EQ(w->ChassisOrientationTag, 90);
+    EXPECT_EQ(w->Planer().Draw->Objects().Count(), 1);
+    EXPECT_TRUE(w->isWindowModified());
+}
+
+TEST(PlanDocument, FailuresChangeNothing) {
+    QTemporaryDir dir;
+    auto w = NewWindow();
+    Type(*w, w->edtMainBoomLength, "20");
+    // The path is a folder: the save fails, the plan stays changed.
+    AnswerNextBox();
+    EXPECT_FALSE(w->SavePlanTo(dir.path()));
+    EXPECT_TRUE(w->isWindowModified());
+
+    const QString bad = dir.filePath("bad.vvplan");
+    QFile file(bad);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(R"({"format": "viva-vizizav/plan", "version": 1, "crane": {"type": 9}})");
+    file.close();
+    const PlanState before = w->CurrentPlan();
+    AnswerNextBox();
+    EXPECT_FALSE(w->OpenPlanFile(bad));
+    EXPECT_EQ(w->CurrentPlan(), before);
+    EXPECT_EQ(w->edtMainBoomLength->text(), "20");
+}
+
+TEST(PlanDocument, AutosavedPlanOfAVanishedWindowIsRestored) {
+    QString autosaved;
+    {
+        auto w = NewWindow();
+        Type(*w, w->edtMainBoomLength, "23.45");
+        w->Planer().Draw->Objects().AddLine2D({1, 2}, {3, 4}, 0);
+        w->RefreshView();
+        // Written once the changes pause for about two seconds.
+        QTest::qWait(2600);
+        autosaved = w->RecoveryFile().Path();
+        ASSERT_FALSE(autosaved.isEmpty());
+        ASSERT_TRUE(QFile::exists(autosaved));
+        // A copy without its window's lock is what a killed program leaves.
+        QFile::copy(autosaved, PlanRecovery::Folder() + "/plan-left-behind.vvplan");
+        EXPECT_TRUE(PlanRecovery::Orphans().contains(PlanRecovery::Folder() + "/plan-left-behind.vvplan"));
+    }
+    // A window that closes properly leaves nothing behind.
+    EXPECT_FALSE(QFile::exists(autosaved));
+
+    AnswerNextBox();  // the default button restores
+    auto w = NewWindow();
+    QTest::qWait(300);
+    EXPECT_EQ(w->edtMainBoomLength->text(), "23.45");
+    EXPECT_EQ(w->Planer().Draw->Objects().Count(), 1);
+    EXPECT_TRUE(w->isWindowModified());
+    EXPECT_TRUE(PlanRecovery::Orphans().isEmpty());
+}
