@@ -145,6 +145,8 @@ void TFormPlaner::ApplyLanguage() {
     // 15. the figures' room depends on their captions
     lblInfoRadius->Fit();
     lblInfoRadiusHeight->Fit();
+    // 16. the hint on the current tool's next step
+    UpdateToolHint();
 }
 
 void TFormPlaner::LoadLanguage(int id) {

@@ -51,6 +51,16 @@ void TFormPlaner::ShowSizeLabels(bool visible) {
     JvlblV->setVisible(visible);
 }
 
+// The gestures are not obvious (click, move, click; a right click ends a
+// polygon), so a line at the view's top, beside the crane panel, names the
+// current tool's next step. It floats over the scene and moves no layout.
+void TFormPlaner::UpdateToolHint() {
+    ViewToolHost host(*this);
+    lblToolHint->setText(Q(Language->Lookup(CurrentTool().HintKey(host))));
+    lblToolHint->adjustSize();
+    lblToolHint->move(Panel2->geometry().right() + 8 - KranViewFront->x(), 4);
+}
+
 void TFormPlaner::tbSelectClick(QToolButton* sender) {
     cDraw& draw = *PlanerCore->Draw;
     draw.ShapeInProgress = false;
@@ -76,6 +86,7 @@ void TFormPlaner::tbSelectClick(QToolButton* sender) {
         RefreshView();
     }
     if (sender) sender->setChecked(true);
+    UpdateToolHint();
 }
 
 void TFormPlaner::tbDrawDeleteClick() {
@@ -93,6 +104,7 @@ void TFormPlaner::KranViewFrontMouseDown(Qt::MouseButton button, Qt::KeyboardMod
     }
     ViewToolHost host(*this);
     CurrentTool().MouseDown(host, {ButtonOf(button), false, x, y});
+    UpdateToolHint();
 }
 
 ViewCursor TFormPlaner::CursorAt(int x, int y) {
@@ -164,6 +176,7 @@ void TFormPlaner::KranViewFrontMouseMove(Qt::MouseButtons buttons, Qt::KeyboardM
         JvlblV->AdjustSize();
         JvlblV->move(x + 5, y - JvlblV->height() - 10);
     }
+    UpdateToolHint();
     KranViewFront->Refresh();
 }
 
@@ -178,6 +191,7 @@ void TFormPlaner::KranViewFrontMouseUp(Qt::MouseButton button, Qt::KeyboardModif
     }
     ViewToolHost host(*this);
     CurrentTool().MouseUp(host, {ButtonOf(button), false, x, y});
+    UpdateToolHint();
 }
 
 void TFormPlaner::KranViewFrontKeyDown(int key, Qt::KeyboardModifiers) {
@@ -186,6 +200,14 @@ void TFormPlaner::KranViewFrontKeyDown(int key, Qt::KeyboardModifiers) {
     const bool shift = mods & Qt::ShiftModifier;
     const bool ctrl = (mods & Qt::ControlModifier) && !shift;
     if (key == Qt::Key_Delete) tbDrawDeleteClick();
+    if (key == Qt::Key_Escape) {
+        // Esc drops a half-made shape, or ends a polygon as a right click does.
+        PlanerCore->ApplyView(KranViewFront->BitmapCanvas(), 0, 0, KranViewFront->width(), KranViewFront->height());
+        ViewToolHost host(*this);
+        CurrentTool().Cancel(host);
+        UpdateToolHint();
+        return;
+    }
     if (ctrl) return;
     if (key == Qt::Key_Up) shift ? sbExtensionLengthTopClick() : sbMainBoomLengthTopClick();
     if (key == Qt::Key_Down) shift ? sbExtensionLengthBottomClick() : sbMainBoomLengthBottomClick();
