@@ -2,6 +2,8 @@
 // position, pan drags over the rulers and with the hand, the ruler markers,
 // the pointer read-out, the size labels) and the hand-over to the current
 // tool (src/tools/), which does the rest.
+#include <algorithm>
+
 #include <QGuiApplication>
 #include <QLabel>
 #include <QToolButton>
@@ -57,8 +59,13 @@ void TFormPlaner::ShowSizeLabels(bool visible) {
 void TFormPlaner::UpdateToolHint() {
     ViewToolHost host(*this);
     lblToolHint->setText(Q(Language->Lookup(CurrentTool().HintKey(host))));
-    lblToolHint->adjustSize();
-    lblToolHint->move(Panel2->geometry().right() + 8 - KranViewFront->x(), 4);
+    const QPoint at(Panel2->geometry().right() + 8 - KranViewFront->x(), 4);
+    // In a narrow window the line wraps rather than run out of the view.
+    lblToolHint->setWordWrap(false);
+    const int room = std::max(120, KranViewFront->width() - at.x() - 8);
+    const int width = std::min(lblToolHint->sizeHint().width(), room);
+    lblToolHint->setWordWrap(width < lblToolHint->sizeHint().width());
+    lblToolHint->setGeometry(QRect(at, QSize(width, lblToolHint->heightForWidth(width))));
 }
 
 void TFormPlaner::tbSelectClick(QToolButton* sender) {
