@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <ostream>
 #include <string>
@@ -192,6 +193,48 @@ TEST_F(DrawObjects, DimensionLabelNeverUpsideDown) {
         EXPECT_NEAR(labels[0].angle, c.angle, 1e-3) << c.name;
         EXPECT_TRUE(Near(labels[0].points[0], c.origin)) << c.name << ": " << labels[0].points[0];
         EXPECT_EQ(labels[0].brushStyle, BrushStyle::Clear) << c.name;
+    }
+}
+
+// A label turned by r (counter-clockwise on screen) reads left to right, or
+// upwards for a vertical line, when r lies in (-90, 90] once brought into
+// (-180, 180].
+double ScreenTurn(double r) {
+    r = std::fmod(r, 360.0);
+    if (r > 180) r -= 360;
+    if (r <= -180) r += 360;
+    return r;
+}
+
+TEST_F(DrawObjects, DimensionLabelReadsLeftToRightInEveryOctant) {
+    const struct {
+        double dx, dy;  // world direction from P1 = (1, 2)
+        float angle;    // of the rotated label
+    } cases[] = {
+        {4, 0, 360},        {4, 4, 45},         {0, 4, 90},          // right, up-right, straight up
+        {-1, 4, -75.964f},  {-4, 4, -45},       {-4, 1, -14.036f},   // up-left: turned by a - 180
+        {-4, 0, 0},         {-4, -4, 45},       {-1, -4, 75.964f},   // left, down-left
+        {0, -4, 90},                                                 // straight down: still turned
+        {1, -4, 284.036f},  {4, -4, 315},       {4, -1, 345.964f},   // down-right: turned by a
+    };
+    for (const auto& c : cases) {
+        canvas.Clear();
+        Primitive(8, 1, 2, 1 + c.dx, 2 + c.dy);
+        const auto labels = canvas.OfKind(Kind::TextOutRotated);
+        const std::string name = "direction (" + std::to_string(c.dx) + ", " + std::to_string(c.dy) + ")";
+        ASSERT_EQ(labels.size(), 1u) << name;
+        const RecordedCall& label = labels[0];
+        EXPECT_NEAR(label.angle, c.angle, 1e-2) << name;
+        const double r = ScreenTurn(label.angle);
+        EXPECT_TRUE(r > -90 && r <= 90) << name << ": turned by " << label.angle;
+        // Whichever side it takes, the label's middle lies half a text
+        // height from the middle of the line.
+        const double w = kAdvance * static_cast<double>(label.text.size());
+        const double rad = label.angle * 3.14159265358979 / 180;
+        const double cx = label.points[0].x + w / 2 * std::cos(rad) + kCell / 2.0 * std::sin(rad);
+        const double cy = label.points[0].y - w / 2 * std::sin(rad) + kCell / 2.0 * std::cos(rad);
+        const double mx = (1 + c.dx / 2) * 10, my = -(2 + c.dy / 2) * 10;
+        EXPECT_NEAR(std::hypot(cx - mx, cy - my), kCell / 2.0, 2.0) << name << ": label at " << label.points[0];
     }
 }
 

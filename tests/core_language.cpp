@@ -1,5 +1,5 @@
 // Guards the language texts and their table: the two resources must stay
-// byte-exact (UTF-16LE with BOM, CRLF, the same 55 keys in the same order),
+// byte-exact (UTF-16LE with BOM, CRLF, the same keys in the same order),
 // umlauts must survive decoding, trailing blanks must stay in values, and
 // unknown keys or ids must fall back quietly (empty text, English).
 #include <gtest/gtest.h>
@@ -72,7 +72,7 @@ TEST(LanguageFiles, AreUtf16WithBomAndCrlfAndMatchingKeys)
             }
         }
         const std::vector<std::string> lines = cLanguage::DecodeLines(raw);
-        ASSERT_EQ(lines.size(), 73u);
+        ASSERT_EQ(lines.size(), 80u);
         for (const std::string& line : lines)
             EXPECT_NE(line.find('='), std::string::npos) << line;
         keysPerFile[i++] = KeysOf(lines);

@@ -3,17 +3,21 @@
 // rubber band is inverting and erased before it moves; a polygon grows by a
 // corner per click and a lone first corner is dropped; a drag moves the
 // selection by the pointer's travel; a rubber rectangle catches what lies in
-// it; a cancelled text adds nothing.
+// it; a cancelled text adds nothing; every tool names the hint for its next
+// step, and Esc drops a half-made shape or ends a polygon, erasing the band
+// exactly as it was drawn.
 #include <gtest/gtest.h>
 
 #include "platform/NumberText.h"
 #include "platform/RecordingCanvas.h"
 #include "sketch/Cobjectlist.h"
 #include "sketch/Cpolygone.h"
+#include "tools/PanTool.h"
 #include "tools/PolygonTool.h"
 #include "tools/SelectTool.h"
 #include "tools/ShapeTool.h"
 #include "tools/TextTool.h"
+#include "tools/ToolBox.h"
 #include "view/Cdraw.h"
 
 namespace {
@@ -174,4 +178,96 @@ TEST(Tools, TextIsPlacedOnlyWhenGiven) {
     tool.MouseUp(host, Click(10, -10));
     ASSERT_EQ(host.Objects().Count(), 1);
     EXPECT_EQ(host.Objects().GetObjectType(0), ObjText);
+}
+
+TEST(Tools, HintFollowsTheNextStep) {
+    const struct {
+        int mode;
+        const char* before;  // before the first click
+        const char* after;   // after it
+    } cases[] = {
+        {0, "hint.select", "hint.select"},
+        {ObjLine2D, "hint.shape.start", "hint.shape.end"},
+        {ObjRectangle, "hint.shape.start", "hint.shape.end"},
+        {ObjEllipse, "hint.shape.start", "hint.shape.end"},
+        {ObjTriangle, "hint.shape.start", "hint.shape.end"},
+        {ObjArrow2D, "hint.shape.start", "hint.shape.end"},
+        {ObjDimensioning, "hint.shape.start", "hint.shape.end"},
+        {ObjPolygone, "hint.polygon.first", "hint.polygon.next"},
+        {ObjText, "hint.text", "hint.text"},
+        {PanTool::kMode, "hint.hand", "hint.hand"},
+    };
+    ToolBox box;
+    for (const auto& c : cases) {
+        FakeHost host;
+        host.answer = "Lager";
+        Tool& tool = box.ForMode(c.mode);
+        ASSERT_EQ(tool.Mode(), c.mode);
+        EXPECT_EQ(tool.HintKey(host), c.before) << c.mode;
+        tool.MouseDown(host, Click(10, -10));
+        tool.MouseUp(host, Click(10, -10));
+        EXPECT_EQ(tool.HintKey(host), c.after) << c.mode;
+        tool.MouseMove(host, Move(30, -40));
+        tool.MouseUp(host, Click(30, -40));
+        // A second click ends a two-point shape; a polygon goes on.
+        const bool polygon = c.mode == ObjPolygone;
+        EXPECT_EQ(tool.HintKey(host), polygon ? c.after : c.before) << c.mode;
+        tool.Cancel(host);
+        EXPECT_EQ(tool.HintKey(host), c.before) << c.mode;
+    }
+}
+
+TEST(Tools, EscDropsAHalfMadeShapeAndErasesItsBandExactly) {
+    for (const int kind : {ObjLine2D, ObjRectangle, ObjEllipse, ObjTriangle, ObjArrow2D, ObjDimensioning}) {
+        FakeHost host;
+        ShapeTool tool(kind);
+        tool.MouseUp(host, Click(10, -20));
+        tool.MouseMove(host, Move(40, -60));
+        host.canvas.Clear();
+        tool.MouseMove(host, Move(73, -31));
+        const std::vector<RecordedCall> moved = host.canvas.calls;
+        host.canvas.Clear();
+        const int refreshes = host.refreshes;
+        tool.Cancel(host);
+        const std::vector<RecordedCall>& erased = host.canvas.calls;
+        // The erase repeats the figure the move drew last, call for call,
+        // with the inverting pen; a label would not be erased by the redraw
+        // of an inverting figure, so there is none.
+        ASSERT_FALSE(erased.empty()) << kind;
+        ASSERT_LE(erased.size(), moved.size()) << kind;
+        const std::size_t drawnFrom = moved.size() - erased.size();
+        for (std::size_t i = 0; i < erased.size(); ++i) {
+            const RecordedCall& e = erased[i];
+            const RecordedCall& d = moved[drawnFrom + i];
+            EXPECT_EQ(e.kind, d.kind) << kind << " call " << i;
+            EXPECT_EQ(e.points, d.points) << kind << " call " << i;
+            EXPECT_EQ(e.penMode, PenMode::NotXor) << kind << " call " << i;
+            EXPECT_NE(e.kind, RecordedCall::Kind::TextOutRotated) << kind;
+        }
+        EXPECT_FALSE(host.draw.ShapeInProgress) << kind;
+        EXPECT_EQ(host.Objects().Count(), 0) << kind;
+        EXPECT_FALSE(host.labels) << kind;
+        EXPECT_GT(host.refreshes, refreshes) << kind;
+        // Esc without a figure on is harmless.
+        tool.Cancel(host);
+        EXPECT_EQ(host.Objects().Count(), 0) << kind;
+        EXPECT_FALSE(host.returnedToSelect) << kind;
+    }
+}
+
+TEST(Tools, EscEndsAPolygonAsARightClickDoes) {
+    FakeHost host;
+    PolygonTool tool;
+    tool.MouseUp(host, Click(0, 0));
+    tool.MouseUp(host, Click(100, 0));
+    tool.MouseUp(host, Click(100, -50));
+    tool.MouseMove(host, Move(20, -70));
+    tool.Cancel(host);
+    EXPECT_FALSE(host.draw.ShapeInProgress);
+    ASSERT_EQ(host.Objects().Count(), 1);
+    EXPECT_EQ(host.Objects().GetPolygonPointCount(0), 3);
+    // A lone first corner is dropped, as with a right click.
+    tool.MouseUp(host, Click(5, -5));
+    tool.Cancel(host);
+    EXPECT_EQ(host.Objects().Count(), 1);
 }

@@ -93,6 +93,8 @@ public:
     QLineEdit* Edit(FormEdit edit) const;
     Tool& CurrentTool();
     void ShowSizeLabels(bool visible);
+    // The current tool's next step, in the window's language.
+    void UpdateToolHint();
 
     // --- state (public so the tests can read it) ---
     int Unit = 0;
@@ -228,6 +230,7 @@ public:
     TKranView* KranViewFront = nullptr;
     QLabel *lblMouseInfo = nullptr, *JvlblH = nullptr;
     TurnedLabel* JvlblV = nullptr;
+    QLabel* lblToolHint = nullptr;
     QFrame* Panel2 = nullptr;
     QComboBox* cboCraneType = nullptr;
     QToolButton* sbChassisOrientation = nullptr;

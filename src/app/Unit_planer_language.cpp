@@ -153,6 +153,8 @@ void TFormPlaner::ApplyLanguage() {
     lblInfoRadius->Fit();
     lblInfoRadiusHeight->Fit();
     UpdateCaption();
+    // 16. the hint on the current tool's next step
+    UpdateToolHint();
 }
 
 void TFormPlaner::LoadLanguage(int id) {

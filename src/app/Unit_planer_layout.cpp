@@ -129,6 +129,20 @@ QLabel* MakeLink(QWidget* parent, const char* name, const QString& text) {
     return l;
 }
 
+// The hint floats over the scene: a pale note with a thin frame stays
+// readable on the grid and on drawn figures alike.
+void StyleToolHint(QLabel* l) {
+    l->setAttribute(Qt::WA_TransparentForMouseEvents);
+    l->setFont(QFont("Arial", 8));
+    l->setFrameStyle(QFrame::Box | QFrame::Plain);
+    l->setMargin(2);
+    l->setAutoFillBackground(true);
+    QPalette pal = l->palette();
+    pal.setColor(QPalette::Window, QColor(0xFF, 0xFF, 0xE1));
+    pal.setColor(QPalette::WindowText, Qt::black);
+    l->setPalette(pal);
+}
+
 QString DisplayAddress() {
     QString a = QString::fromUtf8(WebAddress);
     a.remove("https://");
@@ -412,6 +426,8 @@ void TFormPlaner::createWorkArea() {
         l->setPalette(blue);
         l->setFont(QFont("Arial", 8));
     }
+    lblToolHint = Named(new QLabel(KranViewFront), "lblToolHint");
+    StyleToolHint(lblToolHint);
     for (QWidget* w : {static_cast<QWidget*>(lblMouseInfo), static_cast<QWidget*>(JvlblH),
                        static_cast<QWidget*>(JvlblV)}) {
         w->setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -2,6 +2,8 @@
 // position, pan drags over the rulers and with the hand, the ruler markers,
 // the pointer read-out, the size labels) and the hand-over to the current
 // tool (src/tools/), which does the rest.
+#include <algorithm>
+
 #include <QGuiApplication>
 #include <QLabel>
 #include <QToolButton>
@@ -51,6 +53,21 @@ void TFormPlaner::ShowSizeLabels(bool visible) {
     JvlblV->setVisible(visible);
 }
 
+// The gestures are not obvious (click, move, click; a right click ends a
+// polygon), so a line at the view's top, beside the crane panel, names the
+// current tool's next step. It floats over the scene and moves no layout.
+void TFormPlaner::UpdateToolHint() {
+    ViewToolHost host(*this);
+    lblToolHint->setText(Q(Language->Lookup(CurrentTool().HintKey(host))));
+    const QPoint at(Panel2->geometry().right() + 8 - KranViewFront->x(), 4);
+    // In a narrow window the line wraps rather than run out of the view.
+    lblToolHint->setWordWrap(false);
+    const int room = std::max(120, KranViewFront->width() - at.x() - 8);
+    const int width = std::min(lblToolHint->sizeHint().width(), room);
+    lblToolHint->setWordWrap(width < lblToolHint->sizeHint().width());
+    lblToolHint->setGeometry(QRect(at, QSize(width, lblToolHint->heightForWidth(width))));
+}
+
 void TFormPlaner::tbSelectClick(QToolButton* sender) {
     cDraw& draw = *PlanerCore->Draw;
     draw.ShapeInProgress = false;
@@ -76,6 +93,7 @@ void TFormPlaner::tbSelectClick(QToolButton* sender) {
         RefreshView();
     }
     if (sender) sender->setChecked(true);
+    UpdateToolHint();
 }
 
 void TFormPlaner::tbDrawDeleteClick() {
@@ -93,6 +111,7 @@ void TFormPlaner::KranViewFrontMouseDown(Qt::MouseButton button, Qt::KeyboardMod
     }
     ViewToolHost host(*this);
     CurrentTool().MouseDown(host, {ButtonOf(button), false, x, y});
+    UpdateToolHint();
 }
 
 ViewCursor TFormPlaner::CursorAt(int x, int y) {
@@ -164,6 +183,7 @@ void TFormPlaner::KranViewFrontMouseMove(Qt::MouseButtons buttons, Qt::KeyboardM
         JvlblV->AdjustSize();
         JvlblV->move(x + 5, y - JvlblV->height() - 10);
     }
+    UpdateToolHint();
     KranViewFront->Refresh();
 }
 
@@ -178,6 +198,7 @@ void TFormPlaner::KranViewFrontMouseUp(Qt::MouseButton button, Qt::KeyboardModif
     }
     ViewToolHost host(*this);
     CurrentTool().MouseUp(host, {ButtonOf(button), false, x, y});
+    UpdateToolHint();
 }
 
 void TFormPlaner::KranViewFrontKeyDown(int key, Qt::KeyboardModifiers) {
@@ -186,6 +207,14 @@ void TFormPlaner::KranViewFrontKeyDown(int key, Qt::KeyboardModifiers) {
     const bool shift = mods & Qt::ShiftModifier;
     const bool ctrl = (mods & Qt::ControlModifier) && !shift;
     if (key == Qt::Key_Delete) tbDrawDeleteClick();
+    if (key == Qt::Key_Escape) {
+        // Esc drops a half-made shape, or ends a polygon as a right click does.
+        PlanerCore->ApplyView(KranViewFront->BitmapCanvas(), 0, 0, KranViewFront->width(), KranViewFront->height());
+        ViewToolHost host(*this);
+        CurrentTool().Cancel(host);
+        UpdateToolHint();
+        return;
+    }
     if (ctrl) return;
     if (key == Qt::Key_Up) shift ? sbExtensionLengthTopClick() : sbMainBoomLengthTopClick();
     if (key == Qt::Key_Down) shift ? sbExtensionLengthBottomClick() : sbMainBoomLengthBottomClick();

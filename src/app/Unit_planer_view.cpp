@@ -69,6 +69,7 @@ void TFormPlaner::tbHandClick() {
     if (tbHand->isChecked()) {
         ToolMode = PanTool::kMode;
         SetViewCursor(ViewCursor::Hand);
+        UpdateToolHint();
     } else {
         tbSelectClick(tbSelect);
     }

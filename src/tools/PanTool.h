@@ -7,4 +7,5 @@ class PanTool : public Tool {
 public:
     static constexpr int kMode = 10;
     int Mode() const override { return kMode; }
+    std::string HintKey(ToolHost&) const override { return "hint.hand"; }
 };

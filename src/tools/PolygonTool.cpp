@@ -6,6 +6,10 @@
 
 PolygonTool::PolygonTool() : ShapeTool(ObjPolygone) {}
 
+std::string PolygonTool::HintKey(ToolHost& host) const {
+    return host.Draw().ShapeInProgress ? "hint.polygon.next" : "hint.polygon.first";
+}
+
 void PolygonTool::Begin(ToolHost& host, const cVector3D& at) {
     ShapeTool::Begin(host, at);
     // The polygon exists from its first corner on; the next clicks add to it.

@@ -6,6 +6,7 @@
 class PolygonTool : public ShapeTool {
 public:
     PolygonTool();
+    std::string HintKey(ToolHost& host) const override;
 
 protected:
     void Begin(ToolHost& host, const cVector3D& at) override;

@@ -13,6 +13,7 @@ public:
     void MouseMove(ToolHost& host, const PointerEvent& e) override;
     void MouseUp(ToolHost& host, const PointerEvent& e) override;
     bool ShowsSizeLabels(ToolHost& host) const override;
+    std::string HintKey(ToolHost&) const override { return "hint.select"; }
 
 private:
     void StretchBand(ToolHost& host, const PointerEvent& e);

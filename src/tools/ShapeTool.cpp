@@ -85,3 +85,7 @@ void ShapeTool::Cancel(ToolHost& host) {
 }
 
 bool ShapeTool::ShowsSizeLabels(ToolHost& host) const { return host.Draw().ShapeInProgress; }
+
+std::string ShapeTool::HintKey(ToolHost& host) const {
+    return host.Draw().ShapeInProgress ? "hint.shape.end" : "hint.shape.start";
+}

@@ -13,6 +13,7 @@ public:
     void MouseUp(ToolHost& host, const PointerEvent& e) override;
     void Cancel(ToolHost& host) override;
     bool ShowsSizeLabels(ToolHost& host) const override;
+    std::string HintKey(ToolHost& host) const override;
 
 protected:
     // The first click: the figure starts here.

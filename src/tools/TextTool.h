@@ -6,4 +6,5 @@ class TextTool : public Tool {
 public:
     int Mode() const override;
     void MouseUp(ToolHost& host, const PointerEvent& e) override;
+    std::string HintKey(ToolHost&) const override { return "hint.text"; }
 };

@@ -28,4 +28,7 @@ public:
     virtual void Cancel(ToolHost&) {}
     // The size labels beside the pointer follow the tool's figure.
     virtual bool ShowsSizeLabels(ToolHost&) const { return false; }
+    // The language key of a one-line hint on what the tool expects next:
+    // the gestures are not obvious to a new user.
+    virtual std::string HintKey(ToolHost&) const = 0;
 };

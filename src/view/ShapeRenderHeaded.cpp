@@ -92,11 +92,13 @@ DimensionLayout LayOutDimension(const Headed& h, double X1, double Y1, int w, in
 // or drag; it comes back with the next full redraw.
 void DrawLabel(Figure& f, const Headed& h, const DimensionLayout& d, const std::string& label, int w, int labelHeight) {
     if (f.draw.ShapeInProgress || f.draw.DragInProgress) return;
-    // Beyond these angles the label goes below the line, turned by a half
-    // turn, so that it never reads upside down. A label whose corner lies
-    // beyond the cut box by more than its own size cannot reach the view.
+    // A line heading left (up to straight down) would carry its label upside
+    // down, so there the label goes below the line, turned by a half turn:
+    // every label then turns by (-90, 90] on screen and reads left to right
+    // or upwards. A label whose corner lies beyond the cut box by more than
+    // its own size cannot reach the view.
     const float a = h.angle;
-    const bool upright = a <= 135 || a >= 315;
+    const bool upright = a <= 90 || a > 270;
     const PointD corner = upright ? d.labelUpright : d.labelTurned;
     const double reach = static_cast<double>(w) + labelHeight;
     const BoxD labelBox{f.cut.left - reach, f.cut.top - reach, f.cut.right + reach, f.cut.bottom + reach};
