@@ -460,7 +460,7 @@ void TFormPlaner::createPreviewPage() {
     scbPrintPreview->setFrameStyle(QFrame::NoFrame);
     side->addWidget(scbPrintPreview);
     auto* inner = new QWidget;
-    inner->setMinimumSize(240, 430);
+    inner->setMinimumSize(240, 362 + createSheetPanels(inner, 362) + 6);
     scbPrintPreview->setWidget(inner);
     scbPrintPreview->setWidgetResizable(true);
 
