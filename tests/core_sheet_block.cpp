@@ -179,9 +179,9 @@ TEST(SheetBlock, CraneDataRowsCarryTheirCaptionsAndValuesFlushRight) {
     const CraneData d = Crane();
     DrawSheetBlock(canvas, s, ShortFields(), d, Key);
     const std::pair<const char*, std::string> rows[] = {
-        {"sheet.cranetype", d.craneType},        {"mainboomlength", d.mainBoomLength},
-        {"mainboomangle", d.mainBoomAngle},      {"extensionlength", d.extensionLength},
-        {"extensionangle", d.extensionAngle},    {"sheet.outriggers", d.outriggers},
+        {"sheet.cranetype", d.craneType},        {"sheet.mainboomlength", d.mainBoomLength},
+        {"sheet.mainboomangle", d.mainBoomAngle},      {"sheet.extensionlength", d.extensionLength},
+        {"sheet.extensionangle", d.extensionAngle},    {"sheet.outriggers", d.outriggers},
         {"sheet.outriggerspan", d.outriggerSpan}, {"sheet.pivotaxle", d.pivotAxle},
         {"sheet.pivotheight", d.pivotHeight},    {"sheet.chassis", d.chassis},
         {"radius", d.radius},                    {"radiusheight", d.radiusHeight},

@@ -180,10 +180,6 @@ TEST_F(Sheet, ThePdfLooksLikeThePreview) {
     ASSERT_TRUE(ok);
     const QImage page = QImage(path("page.png")).convertToFormat(QImage::Format_RGB32);
     ASSERT_EQ(page.size(), preview.size());
-    if (!qEnvironmentVariableIsEmpty("LIFTORA_KEEP_SHEET")) {
-        preview.save(qEnvironmentVariable("LIFTORA_KEEP_SHEET") + "-preview.png");
-        page.save(qEnvironmentVariable("LIFTORA_KEEP_SHEET") + "-pdf.png");
-    }
     // Compared in cells of 4 x 4 pixels, each against its neighbours in the
     // other picture as well, so that the rasterisers' different glyph shapes,
     // anti-aliasing and shifts by a few pixels (the preview's proportions are
