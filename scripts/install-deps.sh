@@ -4,7 +4,7 @@
 set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev libgl-dev
+  qt6-base-dev qt6-svg-dev libgl-dev
   # Qt's own dialog texts (buttons of message, file and print dialogs) in German
   qt6-translations-l10n
   libjpeg-dev

@@ -20,7 +20,11 @@ TEST(PageLayout, PrinterPageAt600DpiOnA4) {
     EXPECT_EQ(p.area.L, 236);
     EXPECT_EQ(p.area.T, 377);
     EXPECT_EQ(p.area.R, 4723);
-    EXPECT_EQ(p.area.B, 6779);
+    EXPECT_EQ(p.area.B, 5551);   // 7016 - 62 mm, truncated: the sheet block's top
+    EXPECT_EQ(p.sheet.L, 236);
+    EXPECT_EQ(p.sheet.T, 5551);
+    EXPECT_EQ(p.sheet.R, 4723);
+    EXPECT_EQ(p.sheet.B, 6779);
     EXPECT_EQ(p.titleFont, 94);
     EXPECT_EQ(p.smallFont, 70);
     EXPECT_EQ(p.textTop, 259);

@@ -1,6 +1,5 @@
 // Print preview and printing on the real main window. Guards against a
-// preview button that opens the preview (or clears the selection) without a
-// printer, a printer list out of step with the system, a preview picture laid
+// preview that needs a printer to open, or offers printing without one, a printer list out of step with the system, a preview picture laid
 // out in the wrong orientation or not redrawn, a setup dialog that changes
 // things when cancelled, a page metafile whose fonts come out at the picture's
 // resolution instead of the target's, and a print path that sends no page, more
@@ -43,6 +42,7 @@
 #include "app/PageLayout.h"
 #include "app/PageMetafile.h"
 #include "app/PlanerPage.h"
+#include "app/SheetExport.h"
 #include "app/Unit_planer.h"
 #include "platform/NumberText.h"
 #include "platform/QtCanvas.h"
@@ -84,27 +84,36 @@ struct PrintWindow : ::testing::Test {
     }
 };
 
-TEST_F(PrintWindow, WithoutAPrinterThePreviewButtonOnlyBeeps) {
+TEST_F(PrintWindow, WithoutAPrinterThePreviewLaysOutTheChosenPaperAndOnlyPrintIsOff) {
     if (QPrinterInfo::availablePrinters().isEmpty()) {
         EXPECT_EQ(w->cboDrucker->count(), 0);
-    } else {
-        w->cboDrucker->clear();  // as if the system had none
     }
+    w->ForgetPrinters();  // as if the system had none
     addSketch();
     w->Planer().Draw->Objects().Select(0);
-    const QRect pictureBefore = w->imgPreview->geometry();
 
     QTest::mouseClick(w->tbPrintPreview, Qt::LeftButton);
     QApplication::processEvents();
-    EXPECT_EQ(w->NotebookMain->currentIndex(), 0);
-    EXPECT_EQ(w->Planer().Draw->Objects().SelectedCount(), 1);
+    EXPECT_EQ(w->NotebookMain->currentIndex(), 1);
+    EXPECT_EQ(w->Planer().Draw->Objects().SelectedCount(), 0);
+    EXPECT_FALSE(w->tbPrint->isEnabled());
 
-    // Neither the layout nor the page rendering does anything.
-    w->sBoxPreviewResize();
-    w->tbPrintClick();
-    w->rbLandscapeClick();
-    EXPECT_EQ(w->imgPreview->geometry(), pictureBefore);
-    EXPECT_TRUE(w->imgPreview->pixmap().isNull());
+    // The preview has the paper's proportions, in either orientation.
+    const QSize box = w->sBoxPreview->viewport()->size();
+    for (const bool landscape : {false, true}) {
+        if (landscape)
+            w->rbLandscape->click();
+        else
+            w->rbPortrait->click();
+        const QSize page = SheetPagePixels({SheetPaper::A4, landscape, 300}, 600);
+        EXPECT_EQ(page.width() > page.height(), landscape);
+        expectPreviewAt(PlacePreview(box.width(), box.height(), page.width(), page.height(), !landscape),
+                        landscape ? "landscape" : "portrait");
+    }
+    w->cboPaperSize->setCurrentIndex(w->cboPaperSize->findText("US Legal"));
+    const QSize legal = SheetPagePixels({SheetPaper::Legal, true, 300}, 600);
+    expectPreviewAt(PlacePreview(box.width(), box.height(), legal.width(), legal.height(), false), "legal");
+    w->tbPrintClick();  // nothing to print on
 }
 
 TEST_F(PrintWindow, PrinterListFollowsTheSystem) {
@@ -313,6 +322,10 @@ TEST_F(PrintWindow, PrintsOnePageWithHeaderFooterAndPhysicalTextSizesThroughCups
     const auto before = PdfFiles(dir);
 
     addSketch();
+    SheetFields sheet;
+    sheet.title = "Quay crane pad";
+    sheet.checkedBy = "Karl Kontrolle";
+    w->SetSheet(sheet);
     w->cboDrucker->setCurrentIndex(pdfIndex);
     w->cboDruckerClick();
     openPreview();
@@ -349,6 +362,8 @@ TEST_F(PrintWindow, PrintsOnePageWithHeaderFooterAndPhysicalTextSizesThroughCups
     EXPECT_TRUE(text.contains("Liftora Viva-Vizizav")) << text.toStdString();
     EXPECT_TRUE(text.contains("created with Liftora Viva-Vizizav")) << text.toStdString();
     EXPECT_TRUE(text.contains("Load zone")) << "the sketch's text object";
+    EXPECT_TRUE(text.contains("Quay crane pad")) << "the sheet's title block";
+    EXPECT_TRUE(text.contains("Karl Kontrolle")) << "the sheet's title block";
 
     // Sizes on paper, whatever the printer's resolution: the title's cell is
     // 4 mm high, the footer's 3 mm, the rulers' numbers are 7 points. The

@@ -25,7 +25,9 @@ PageLayout ComputePageLayout(int W, int H, int pageWidthMM) {
     const int bottom = TruncToInt(H - kMargin * k);
     p.frame = {left, top, right, bottom};
     p.headerY = TruncToInt((kMargin + kHeader) * k);
-    p.area = {left, p.headerY, right, bottom};
+    const int sheetTop = TruncToInt(H - (kMargin + kSheetBlockMM) * k);
+    p.sheet = {left, sheetTop, right, bottom};
+    p.area = {left, p.headerY, right, sheetTop};
     p.textTop = TruncToInt((kMargin + 1) * k);
     p.titleLeft = TruncToInt((kMargin + 2) * k);
     p.footerTop = TruncToInt((H - kMargin * k) + k);

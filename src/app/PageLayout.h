@@ -11,7 +11,8 @@ struct PageLayout {
     int W = 0, H = 0;      // size of the target
     cRect frame;           // the frame; its top edge is the top margin
     int headerY = 0;       // the header line under the 6 mm band
-    cRect area;            // where the scene goes: the frame below the header
+    cRect area;            // where the scene goes: the frame between the header and the sheet block
+    cRect sheet;           // the title, crane-data and lift-check blocks along the bottom of the frame
     int textTop = 0;       // top of the title and of the date, 1 mm below the margin
     int titleLeft = 0;     // left of the title and of the footer
     int footerTop = 0;     // 1 mm below the frame
@@ -22,6 +23,10 @@ struct PageLayout {
     cRect logoBox;         // 40 x 10 mm below the header at the right
     cRect logoPicture;     // the logo box shrunk by 1 mm on every side
 };
+
+// Height of the sheet block in millimetres, the same on every paper size so
+// that its text stays legible and the scene gets the rest.
+constexpr double kSheetBlockMM = 52;
 
 // W, H: target size; pageWidthMM: the printer's horizontal size in
 // millimetres (the preview is a scaled image of the printed page, so it uses

@@ -1,6 +1,6 @@
-// The printed page: frame, header with title and date, logo box, footer, and
-// the scene recorded into a picture of the drawing area and played back, so
-// that the preview and the printout share one layout.
+// The printed page: frame, header with title and date, logo box, sheet block,
+// footer, and the scene recorded into a picture of the drawing area and played
+// back, so that the preview, the printout and the exports share one layout.
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QImage>
@@ -15,6 +15,8 @@
 #include "app/PageLayout.h"
 #include "app/PageMetafile.h"
 #include "app/QtResources.h"
+#include "app/SheetBlock.h"
+#include "app/SheetLayout.h"
 #include "app/WebAddress.h"
 #include "view/ImageFit.h"
 #include "platform/QtCanvas.h"
@@ -59,29 +61,10 @@ void CreatePageMetafile(cPlaner& planer, QPaintDevice& target, QPicture& metafil
     metafile.setBoundingRect(QRect(0, 0, width, height));
 }
 
-void RenderPage(cPlaner& planer, int mode, QPrinter* printer, QImage* preview, const std::string& jobTitle) {
-    if (!planer.Form || !printer) return;
-    const int horizontalSizeMM = printer->widthMM();
-
-    QPaintDevice* device = nullptr;
-    QtCanvas canvas;
-    int W = 0, H = 0;
-    if (mode == 0) {
-        if (!preview || preview->isNull()) return;
-        device = preview;
-        W = preview->width();
-        H = preview->height();
-        canvas.Attach(preview);
-    } else {
-        device = printer;
-        printer->setDocName(QString::fromStdString(jobTitle));
-        // Beginning to paint starts the job; ending it sends the one page.
-        canvas.Attach(printer);
-        W = printer->width();
-        H = printer->height();
-    }
-    if (!canvas.IsAttached()) return;
-    const PageLayout page = ComputePageLayout(W, H, horizontalSizeMM);
+void DrawPage(cPlaner& planer, QtCanvas& canvas, QPaintDevice& device, int W, int H, int pageWidthMM,
+              const SheetFields& fields, const CraneData& crane) {
+    if (!planer.Form || !canvas.IsAttached()) return;
+    const PageLayout page = ComputePageLayout(W, H, pageWidthMM);
 
     canvas.SetBrushStyle(BrushStyle::Solid);
     canvas.SetBrushColor(Colors::White);
@@ -97,9 +80,13 @@ void RenderPage(cPlaner& planer, int mode, QPrinter* printer, QImage* preview, c
     const cRect& area = page.area;
     if (area.R > area.L && area.B > area.T) {
         QPicture scene;
-        CreatePageMetafile(planer, *device, scene, area.R - area.L, area.B - area.T);
+        CreatePageMetafile(planer, device, scene, area.R - area.L, area.B - area.T);
         PlayPageMetafile(*canvas.Painter(), scene, area.L, area.T);
     }
+
+    const cPlanerForm& form = *planer.Form;
+    DrawSheetBlock(canvas, ComputeSheetLayout(page), fields, crane,
+                   [&form](const std::string& key) { return form.Lookup(key); });
 
     canvas.SetPenWidth(page.framePen);
     canvas.SetBrushStyle(BrushStyle::Solid);
@@ -107,10 +94,14 @@ void RenderPage(cPlaner& planer, int mode, QPrinter* printer, QImage* preview, c
     canvas.SetPenMode(PenMode::Copy);
     canvas.SetPenColor(Colors::Black);
     canvas.SetFontName("Arial");
+    canvas.SetFontBold(false);
+    canvas.SetFontColor(Colors::Black);
     const cRect& f = page.frame;
     canvas.Polyline({{f.L, f.T}, {f.R, f.T}, {f.R, f.B}, {f.L, f.B}, {f.L, f.T}});
     canvas.MoveTo(f.L, page.headerY);
     canvas.LineTo(f.R, page.headerY);
+    canvas.MoveTo(f.L, page.sheet.T);
+    canvas.LineTo(f.R, page.sheet.T);
 
     canvas.SetBrushStyle(BrushStyle::Clear);
     canvas.SetFontHeight(page.smallFont);
@@ -134,6 +125,25 @@ void RenderPage(cPlaner& planer, int mode, QPrinter* printer, QImage* preview, c
     canvas.LineTo(box.R, box.B);
     canvas.MoveTo(box.L, box.T);
     canvas.LineTo(box.L, box.B);
+}
 
+void RenderPreviewPage(cPlaner& planer, QImage& preview, int pageWidthMM, const SheetFields& fields,
+                       const CraneData& crane) {
+    if (preview.isNull()) return;
+    QtCanvas canvas;
+    canvas.Attach(&preview);
+    DrawPage(planer, canvas, preview, preview.width(), preview.height(), pageWidthMM, fields, crane);
+    canvas.Detach();
+}
+
+void PrintPage(cPlaner& planer, QPrinter& printer, const std::string& jobTitle, const SheetFields& fields,
+               const CraneData& crane) {
+    if (!planer.Form) return;
+    const int pageWidthMM = printer.widthMM();
+    printer.setDocName(QString::fromStdString(jobTitle));
+    QtCanvas canvas;
+    // Beginning to paint starts the job; ending it sends the one page.
+    canvas.Attach(&printer);
+    DrawPage(planer, canvas, printer, printer.width(), printer.height(), pageWidthMM, fields, crane);
     canvas.Detach();
 }

@@ -7,12 +7,22 @@ class QImage;
 class QPaintDevice;
 class QPicture;
 class QPrinter;
+class QtCanvas;
 class cPlaner;
+struct CraneData;
+struct SheetFields;
 
-// The printed page (mode 0: into the preview picture, whose size is the
-// page's size in preview pixels; mode 1: one page on the printer, the job
-// titled jobTitle). Nothing happens without a printer.
-void RenderPage(cPlaner& planer, int mode, QPrinter* printer, QImage* preview, const std::string& jobTitle);
+// Draws the whole page on a canvas attached to device, whose W x H pixels
+// stand for a page pageWidthMM millimetres wide: the scene, the sheet block,
+// frame, header, logo and footer. Nothing happens without the planner's form.
+void DrawPage(cPlaner& planer, QtCanvas& canvas, QPaintDevice& device, int W, int H, int pageWidthMM,
+              const SheetFields& fields, const CraneData& crane);
+// The page into the preview picture, whose size is the page's in preview pixels.
+void RenderPreviewPage(cPlaner& planer, QImage& preview, int pageWidthMM, const SheetFields& fields,
+                       const CraneData& crane);
+// One page on the printer, the job titled jobTitle.
+void PrintPage(cPlaner& planer, QPrinter& printer, const std::string& jobTitle, const SheetFields& fields,
+               const CraneData& crane);
 // Records the scene for a drawing area of width x height target pixels;
 // fonts given in points come out at their physical size on the target.
 void CreatePageMetafile(cPlaner& planer, QPaintDevice& target, QPicture& metafile, int width, int height);

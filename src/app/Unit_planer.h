@@ -8,6 +8,7 @@
 // RefreshView), _layout (building the controls), _boom, _view, _mouse,
 // _language (languages, units, settings), _print.
 #include <QMainWindow>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,6 +19,9 @@
 #include "app/Cplaner.h"
 #include "geometry/Cvector3d.h"
 #include "plan/PlanState.h"
+#include "plan/SheetFields.h"
+#include "app/SheetBlock.h"
+#include "app/SheetExport.h"
 
 class QAction;
 class QBoxLayout;
@@ -27,10 +31,12 @@ class QFrame;
 class QKeyEvent;
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 class QPrinter;
 class QPushButton;
 class QRadioButton;
 class QScrollArea;
+class QSpinBox;
 class QStackedWidget;
 class QToolBar;
 class QToolButton;
@@ -87,6 +93,23 @@ public:
     void ShowGridType();
     void FillPrinterList();
     void RenderPreview();
+    // Drops the printers as if the system had none (the preview then lays
+    // out the chosen paper and only printing is off).
+    void ForgetPrinters();
+
+    // The sheet's title-block fields (Unit_planer_sheet.cpp); setting them
+    // shows them in the preview page's edits.
+    const SheetFields& Sheet() const { return SheetData; }
+    void SetSheet(const SheetFields& fields);
+    // The crane figures of the sheet, as the window shows them now.
+    CraneData CurrentCraneData() const;
+    // Paper, orientation and PNG resolution as chosen on the preview page.
+    PageSpec CurrentPageSpec() const;
+    // Exports through a save dialog (suffix "pdf", "svg" or "png").
+    void ExportSheetAs(const QString& suffix);
+    // Asks for the file to export to (proposed name, filter); "" cancels.
+    // The native save dialog unless a test answers in its place.
+    std::function<QString(const QString&, const QString&)> AskExportPath;
 
     cPlaner& Planer() { return *PlanerCore; }
     cLanguage& LanguageTable() { return *Language; }
@@ -178,6 +201,8 @@ public slots:
     void rbLandscapeClick();
     void cboDruckerClick();
     void btnPrinterSetupClick();
+    void cboPaperSizeChange();
+    void SheetEdited();
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -254,6 +279,16 @@ public:
     QPushButton* btnPrinterSetup = nullptr;
     QRadioButton *rbPortrait = nullptr, *rbLandscape = nullptr;
     QToolButton *tbPreviewLower = nullptr, *tbPreviewGrid = nullptr, *tbPreviewBigger = nullptr;
+    // paper, export and the sheet's fields (Unit_planer_sheet.cpp)
+    QFrame *pnlPaper = nullptr, *pnlSheet = nullptr;
+    QLabel *pnlPaperTitle = nullptr, *pnlSheetTitle = nullptr, *lblPaperSize = nullptr, *lblExportDpi = nullptr;
+    QComboBox* cboPaperSize = nullptr;
+    QSpinBox* spnExportDpi = nullptr;
+    QPushButton *btnExportPdf = nullptr, *btnExportSvg = nullptr, *btnExportPng = nullptr;
+    QLineEdit *edtSheetTitle = nullptr, *edtSheetReference = nullptr, *edtSheetRevision = nullptr,
+              *edtSheetSite = nullptr, *edtSheetClient = nullptr, *edtSheetDate = nullptr,
+              *edtSheetPreparedBy = nullptr, *edtSheetCheckedBy = nullptr, *edtSheetApprovedBy = nullptr;
+    QPlainTextEdit* edtSheetNotes = nullptr;
     QToolButton *sbMoveViewYUp = nullptr, *sbMoveViewXLeft = nullptr, *sbMoveViewCenter = nullptr,
                 *sbMoveViewXRight = nullptr, *sbMoveViewYDown = nullptr;
 
@@ -271,6 +306,12 @@ private:
     void createCranePanel(QWidget* parent);
     void createBottomBar(QWidget* parent);
     void createPreviewPage();
+    // The paper and export group and the sheet's fields; returns the height used.
+    int createSheetPanels(QWidget* inner, int top);
+    void applySheetLanguage();
+    // The page the preview lays out: the printer's, or without one the chosen
+    // paper at printer resolution.
+    QSize PreviewPagePixels() const;
     void connectHandlers();
     void layoutRightAnchored();
     void stepEdit(QLineEdit* edit, double delta, bool hasMin, double minValue, bool hasMax, double maxValue);
@@ -297,6 +338,9 @@ private:
     std::unique_ptr<QtTranslations> QtTexts;
     QWidget* mainPage = nullptr;
     QWidget* previewPage = nullptr;
+    SheetFields SheetData;
+    // The field edits in the order of SheetFields' members but the notes.
+    std::vector<std::pair<QLineEdit*, std::string SheetFields::*>> sheetEdits() const;
 
 public:
     // The current printer of the preview page (print support is set up in

@@ -16,6 +16,7 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -521,7 +522,9 @@ void TFormPlaner::createPreviewPage() {
     h->addWidget(sBoxPreview, 1);
 
     pnl1 = MakePanel(previewPage, "pnl1", palette().color(QPalette::Button));
-    pnl1->setFixedWidth(244);
+    // The side panel scrolls up and down through the sheet's fields; its
+    // width leaves room for the scroll bar, so the panels never scroll sideways.
+    pnl1->setFixedWidth(244 + style()->pixelMetric(QStyle::PM_ScrollBarExtent));
     h->addWidget(pnl1);
     auto* side = new QVBoxLayout(pnl1);
     side->setContentsMargins(0, 0, 0, 0);
@@ -529,7 +532,7 @@ void TFormPlaner::createPreviewPage() {
     scbPrintPreview->setFrameStyle(QFrame::NoFrame);
     side->addWidget(scbPrintPreview);
     auto* inner = new QWidget;
-    inner->setMinimumSize(240, 430);
+    inner->setMinimumSize(240, 362 + createSheetPanels(inner, 362) + 6);
     scbPrintPreview->setWidget(inner);
     scbPrintPreview->setWidgetResizable(true);
 

@@ -1,6 +1,7 @@
 // Print preview and printing: the printer list, the preview page's controls
-// and the layout of the preview picture.
-#include <QApplication>
+// and the layout of the preview picture. The preview works without any
+// printer: it then lays out the paper chosen on the page, and only printing
+// is off.
 #include <QComboBox>
 #include <QImage>
 #include <QLabel>
@@ -11,12 +12,15 @@
 #include <QPrinterInfo>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QSignalBlocker>
 #include <QStackedWidget>
+#include <QToolButton>
 #include <algorithm>
 #include <cmath>
 
 #include "app/PageLayout.h"
 #include "app/PlanerPage.h"
+#include "app/SheetExport.h"
 #include "app/Unit_planer.h"
 #include "sketch/Cobjectlist.h"
 
@@ -42,6 +46,7 @@ void CheckOrientation(QPrinter& printer, QRadioButton* portrait, QRadioButton* l
 void TFormPlaner::FillPrinterList() {
     cboDrucker->clear();
     const QList<QPrinterInfo> printers = QPrinterInfo::availablePrinters();
+    tbPrint->setEnabled(!printers.isEmpty());
     if (printers.isEmpty()) return;
     QPrinterInfo current = QPrinterInfo::defaultPrinter();
     if (current.isNull()) current = printers.first();
@@ -49,11 +54,32 @@ void TFormPlaner::FillPrinterList() {
     for (const QPrinterInfo& info : printers) cboDrucker->addItem(info.printerName());
     cboDrucker->setCurrentIndex(std::max(0, cboDrucker->findText(current.printerName(), Qt::MatchExactly)));
     CheckOrientation(*Printer, rbPortrait, rbLandscape);
+    // The paper list starts at the printer's paper when it offers it.
+    const QPageSize::PageSizeId id = Printer->pageLayout().pageSize().id();
+    for (int i = 0; i < cboPaperSize->count(); ++i) {
+        if (PaperSizeId(static_cast<SheetPaper>(cboPaperSize->itemData(i).toInt())) == id) {
+            const QSignalBlocker quiet(cboPaperSize);
+            cboPaperSize->setCurrentIndex(i);
+        }
+    }
+}
+
+void TFormPlaner::ForgetPrinters() {
+    cboDrucker->clear();
+    Printer.reset();
+    tbPrint->setEnabled(false);
+    sBoxPreviewResize();
+}
+
+QSize TFormPlaner::PreviewPagePixels() const {
+    if (QPrinter* printer = SelectedPrinter(cboDrucker, Printer.get())) return {printer->width(), printer->height()};
+    // Printer resolution, so the layout's arithmetic matches a printed page.
+    return SheetPagePixels(CurrentPageSpec(), 600);
 }
 
 void TFormPlaner::RenderPreview() {
+    applySheetLanguage();
     QPrinter* printer = SelectedPrinter(cboDrucker, Printer.get());
-    if (!printer) return;
     const int W = imgPreview->width();
     const int H = imgPreview->height();
     if (W <= 0 || H <= 0) return;
@@ -64,15 +90,13 @@ void TFormPlaner::RenderPreview() {
     bitmap.setDotsPerMeterX(dotsPerMetre);
     bitmap.setDotsPerMeterY(dotsPerMetre);
     bitmap.fill(Qt::white);
-    RenderPage(*PlanerCore, 0, printer, &bitmap, ShownCaption().toStdString());
+    const int pageWidthMM = printer ? printer->widthMM() : SheetPageWidthMM(CurrentPageSpec());
+    RenderPreviewPage(*PlanerCore, bitmap, pageWidthMM, SheetData, CurrentCraneData());
     imgPreview->setPixmap(QPixmap::fromImage(bitmap));
 }
 
 void TFormPlaner::tbPrintPreviewClick() {
-    if (!SelectedPrinter(cboDrucker, Printer.get())) {
-        QApplication::beep();
-        return;
-    }
+    tbPrint->setEnabled(SelectedPrinter(cboDrucker, Printer.get()) != nullptr);
     PlanerCore->Draw->Objects().ClearSelection();
     NotebookMain->setCurrentIndex(1);
     RefreshView();
@@ -84,15 +108,17 @@ void TFormPlaner::tbPreviewCancelClick() {
 }
 
 void TFormPlaner::tbPrintClick() {
-    RenderPage(*PlanerCore, 1, SelectedPrinter(cboDrucker, Printer.get()), nullptr, ShownCaption().toStdString());
+    QPrinter* printer = SelectedPrinter(cboDrucker, Printer.get());
+    if (!printer) return;
+    PrintPage(*PlanerCore, *printer, ShownCaption().toStdString(), SheetData, CurrentCraneData());
 }
 
 void TFormPlaner::sBoxPreviewResize() {
-    QPrinter* printer = SelectedPrinter(cboDrucker, Printer.get());
-    if (!printer || !imgPreview) return;
+    if (!imgPreview || !cboPaperSize) return;
     const QSize box = sBoxPreview->viewport()->size();
+    const QSize page = PreviewPagePixels();
     const PreviewPlacement p =
-        PlacePreview(box.width(), box.height(), printer->width(), printer->height(), rbPortrait->isChecked());
+        PlacePreview(box.width(), box.height(), page.width(), page.height(), rbPortrait->isChecked());
     // The picture's bitmap is made at this size when the page is rendered.
     imgPreview->setGeometry(p.left, p.top, std::max(0, p.width), std::max(0, p.height));
     if (NotebookMain->currentIndex() == 1) RefreshView();
@@ -125,5 +151,10 @@ void TFormPlaner::btnPrinterSetupClick() {
     const int index = cboDrucker->findText(Printer->printerName(), Qt::MatchExactly);
     if (index >= 0) cboDrucker->setCurrentIndex(index);
     CheckOrientation(*Printer, rbPortrait, rbLandscape);
+    sBoxPreviewResize();
+}
+
+void TFormPlaner::cboPaperSizeChange() {
+    if (Printer) Printer->setPageSize(QPageSize(PaperSizeId(CurrentPageSpec().paper)));
     sBoxPreviewResize();
 }

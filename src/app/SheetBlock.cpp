@@ -1,0 +1,220 @@
+#include "app/SheetBlock.h"
+
+#include <algorithm>
+
+namespace {
+const std::string kEllipsis = "\xE2\x80\xA6";
+
+// Drops the last UTF-8 code point.
+void PopCodePoint(std::string& s) {
+    if (s.empty()) return;
+    std::size_t i = s.size() - 1;
+    while (i > 0 && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) --i;
+    s.erase(i);
+}
+
+// The longest start of s that fits in width, at least one code point when s
+// is not empty, so that a line always makes progress.
+std::size_t FittingPrefix(Canvas& canvas, const std::string& s, int width) {
+    std::size_t fit = 0;
+    for (std::size_t i = 1; i <= s.size(); ++i) {
+        if (i < s.size() && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) continue;
+        if (canvas.TextWidth(s.substr(0, i)) > width) break;
+        fit = i;
+    }
+    if (fit == 0 && !s.empty()) {
+        fit = 1;
+        while (fit < s.size() && (static_cast<unsigned char>(s[fit]) & 0xC0) == 0x80) ++fit;
+    }
+    return fit;
+}
+
+std::string WithEllipsis(Canvas& canvas, std::string s, int width) {
+    while (!s.empty() && canvas.TextWidth(s + kEllipsis) > width) PopCodePoint(s);
+    return canvas.TextWidth(s + kEllipsis) > width ? std::string() : s + kEllipsis;
+}
+
+class BlockPainter {
+public:
+    BlockPainter(Canvas& canvas, const SheetLayout& layout, const SheetText& text)
+        : c(canvas), s(layout), T(text) {}
+
+    void Box(const cRect& r) {
+        c.MoveTo(r.L, r.T);
+        c.LineTo(r.R, r.T);
+        c.LineTo(r.R, r.B);
+        c.LineTo(r.L, r.B);
+        c.LineTo(r.L, r.T);
+    }
+
+    void Caption(const cRect& cell, const std::string& key) {
+        c.SetFontBold(false);
+        c.SetFontColor(Colors::Grey);
+        c.SetFontHeight(s.captionFont);
+        c.TextOut(cell.L + s.pad, cell.T + s.pad / 2, FitText(c, T(key), cell.R - cell.L - 2 * s.pad));
+    }
+
+    // A captioned cell; the value sits at the bottom, an empty one leaves
+    // the cell free for the hand.
+    void Cell(const cRect& cell, const std::string& key, const std::string& value, int font, bool bold = false) {
+        Box(cell);
+        Caption(cell, key);
+        if (value.empty()) return;
+        c.SetFontBold(bold);
+        c.SetFontColor(Colors::Black);
+        c.SetFontHeight(font);
+        c.TextOut(cell.L + s.pad, cell.B - s.pad / 2 - font, FitText(c, value, cell.R - cell.L - 2 * s.pad));
+        c.SetFontBold(false);
+    }
+
+    void Notes(const cRect& cell, const std::string& notes) {
+        Box(cell);
+        Caption(cell, "sheet.notes");
+        c.SetFontColor(Colors::Black);
+        c.SetFontHeight(s.dataFont);
+        const int top = cell.T + s.pad / 2 + s.captionFont;
+        const int room = cell.B - s.pad / 2 - top;
+        const int lines = s.notesLineHeight > 0 ? std::max(0, room / s.notesLineHeight) : 0;
+        int y = top;
+        for (const std::string& line : WrapText(c, notes, cell.R - cell.L - 2 * s.pad, lines)) {
+            c.TextOut(cell.L + s.pad, y, line);
+            y += s.notesLineHeight;
+        }
+    }
+
+    // A heading row and then caption-value rows, the value flush right.
+    void Table(const cRect& block, const std::string& headingKey,
+               const std::vector<std::pair<std::string, std::string>>& rows) {
+        Box(block);
+        const int inner = block.R - block.L - 2 * s.pad;
+        c.SetFontBold(true);
+        c.SetFontColor(Colors::Black);
+        c.SetFontHeight(s.headerFont);
+        const int headB = block.T + s.headerHeight;
+        c.TextOut(block.L + s.pad, block.T + (s.headerHeight - s.headerFont) / 2, FitText(c, T(headingKey), inner));
+        c.SetFontBold(false);
+        c.MoveTo(block.L, headB);
+        c.LineTo(block.R, headB);
+        c.SetFontHeight(s.dataFont);
+        int y = headB;
+        for (const auto& [caption, value] : rows) {
+            if (y + s.dataRowHeight > block.B) break;
+            const int textTop = y + (s.dataRowHeight - s.dataFont) / 2;
+            c.SetFontColor(Colors::Black);
+            const std::string v = FitText(c, value, inner);
+            const int vw = v.empty() ? 0 : c.TextWidth(v);
+            if (!v.empty()) c.TextOut(block.R - s.pad - vw, textTop, v);
+            c.SetFontColor(Colors::Grey);
+            c.TextOut(block.L + s.pad, textTop, FitText(c, caption, inner - vw - s.pad));
+            y += s.dataRowHeight;
+        }
+        c.SetFontColor(Colors::Black);
+    }
+
+private:
+    Canvas& c;
+    const SheetLayout& s;
+    const SheetText& T;
+};
+}  // namespace
+
+std::string FitText(Canvas& canvas, const std::string& text, int width) {
+    if (canvas.TextWidth(text) <= width) return text;
+    return WithEllipsis(canvas, text, width);
+}
+
+std::vector<std::string> WrapText(Canvas& canvas, const std::string& text, int width, int maxLines) {
+    std::vector<std::string> lines;
+    bool leftOver = false;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        std::string paragraph = text.substr(start, end - start);
+        if (!paragraph.empty() && paragraph.back() == '\r') paragraph.pop_back();
+        start = end + 1;
+        std::string line;
+        std::size_t pos = 0;
+        auto flush = [&] {
+            lines.push_back(line);
+            line.clear();
+        };
+        if (paragraph.empty()) flush();
+        while (pos < paragraph.size()) {
+            const std::size_t blank = std::min(paragraph.find(' ', pos), paragraph.size());
+            const std::string word = paragraph.substr(pos, blank - pos);
+            pos = blank + 1;
+            const std::string joined = line.empty() ? word : line + ' ' + word;
+            if (canvas.TextWidth(joined) <= width) {
+                line = joined;
+                continue;
+            }
+            if (!line.empty()) flush();
+            std::string rest = word;
+            while (canvas.TextWidth(rest) > width) {
+                const std::size_t n = FittingPrefix(canvas, rest, width);
+                line = rest.substr(0, n);
+                flush();
+                rest.erase(0, n);
+            }
+            line = rest;
+        }
+        if (!line.empty()) flush();
+        if (end >= text.size()) break;
+    }
+    while (!lines.empty() && lines.back().empty()) lines.pop_back();
+    if (static_cast<int>(lines.size()) > maxLines) {
+        lines.resize(std::max(0, maxLines));
+        leftOver = true;
+    }
+    if (leftOver && !lines.empty()) lines.back() = WithEllipsis(canvas, lines.back(), width);
+    return lines;
+}
+
+std::string CraneTypeKey(int type) {
+    static const char* const keys[] = {"sheet.crane.truck2", "sheet.crane.truck3", "sheet.crane.truck4",
+                                       "sheet.crane.truck5", "sheet.crane.truck6", "sheet.crane.crawler"};
+    return type >= 0 && type < 6 ? keys[type] : std::string();
+}
+
+void DrawSheetBlock(Canvas& canvas, const SheetLayout& s, const SheetFields& f, const CraneData& crane,
+                    const SheetText& text) {
+    if (s.block.R <= s.block.L || s.block.B <= s.block.T) return;
+    canvas.SetPenMode(PenMode::Copy);
+    canvas.SetPenStyle(PenStyle::Solid);
+    canvas.SetPenColor(Colors::Black);
+    canvas.SetPenWidth(1);
+    canvas.SetBrushStyle(BrushStyle::Clear);
+    canvas.SetFontName("Arial");
+    BlockPainter p(canvas, s, text);
+
+    p.Cell(s.title, "sheet.title", f.title, s.titleFont, true);
+    p.Cell(s.reference, "sheet.reference", f.reference, s.valueFont);
+    p.Cell(s.revision, "sheet.revision", f.revision, s.valueFont);
+    p.Cell(s.date, "sheet.date", f.date, s.valueFont);
+    p.Cell(s.site, "sheet.site", f.site, s.valueFont);
+    p.Cell(s.client, "sheet.client", f.client, s.valueFont);
+    const std::string* names[3] = {&f.preparedBy, &f.checkedBy, &f.approvedBy};
+    const char* roles[3] = {"sheet.preparedby", "sheet.checkedby", "sheet.approvedby"};
+    for (int i = 0; i < 3; ++i) {
+        p.Cell(s.signers[i].name, roles[i], *names[i], s.valueFont);
+        p.Cell(s.signers[i].signature, "sheet.signature", "", s.valueFont);
+        p.Cell(s.signers[i].date, "sheet.signdate", "", s.valueFont);
+    }
+    p.Notes(s.notes, f.notes);
+
+    p.Table(s.craneBlock, "sheet.cranedata",
+            {{text("sheet.cranetype"), crane.craneType},
+             {text("sheet.mainboomlength"), crane.mainBoomLength},
+             {text("sheet.mainboomangle"), crane.mainBoomAngle},
+             {text("sheet.extensionlength"), crane.extensionLength},
+             {text("sheet.extensionangle"), crane.extensionAngle},
+             {text("sheet.outriggers"), crane.outriggers},
+             {text("sheet.outriggerspan"), crane.outriggerSpan},
+             {text("sheet.pivotaxle"), crane.pivotAxle},
+             {text("sheet.pivotheight"), crane.pivotHeight},
+             {text("sheet.chassis"), crane.chassis},
+             {text("radius"), crane.radius},
+             {text("radiusheight"), crane.radiusHeight}});
+    p.Table(s.liftBlock, "sheet.liftcheck", crane.liftCheck);
+    canvas.SetFontColor(Colors::Black);
+}

@@ -1,0 +1,37 @@
+#pragma once
+// Exporting the plan sheet to a file without any window or printer: the same
+// page the preview shows, as PDF (vector lines, real text, fonts embedded),
+// SVG or PNG, the format chosen by the file's extension.
+#include <QPageLayout>
+#include <QPageSize>
+#include <QSize>
+#include <QString>
+#include <optional>
+
+class cPlaner;
+struct CraneData;
+struct SheetFields;
+
+enum class SheetPaper { A4, A3, Letter, Legal };
+
+struct PageSpec {
+    SheetPaper paper = SheetPaper::A4;
+    bool landscape = false;
+    int dpi = 300;  // PNG only; PDF and SVG are vectors
+};
+
+// "A4", "A3", "Letter", "Legal" (any case); nullopt for other names.
+std::optional<SheetPaper> PaperFromName(const QString& name);
+QPageSize::PageSizeId PaperSizeId(SheetPaper paper);
+// The whole sheet of paper, no margins: the page's frame keeps its own.
+QPageLayout SheetPageLayout(const PageSpec& spec);
+// The paper's size in pixels at dpi, in the spec's orientation.
+QSize SheetPagePixels(const PageSpec& spec, int dpi);
+// The paper's width in millimetres, as the page layout takes it.
+int SheetPageWidthMM(const PageSpec& spec);
+
+// Writes the sheet to path atomically (the file appears complete or not at
+// all). The planner needs its form (the window or another cPlanerForm).
+// On failure returns false and, if error is given, says why.
+bool ExportSheet(cPlaner& planer, const SheetFields& fields, const CraneData& crane, const QString& path,
+                 const PageSpec& spec, QString* error);

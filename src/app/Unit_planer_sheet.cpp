@@ -1,0 +1,204 @@
+// The plan sheet on the preview page: paper size, export buttons and the
+// title-block fields, the crane figures the sheet prints, and exporting
+// through a save dialog.
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QSpinBox>
+#include <QStackedWidget>
+
+#include "app/Unit_planer.h"
+
+namespace {
+QFrame* SidePanel(QWidget* parent, const char* name, int top, int height) {
+    auto* f = new QFrame(parent);
+    f->setObjectName(name);
+    f->setAutoFillBackground(true);
+    QPalette pal = f->palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    f->setPalette(pal);
+    f->setGeometry(4, top, 232, height);
+    return f;
+}
+
+QLabel* PanelTitle(QWidget* parent, const char* name) {
+    auto* l = new QLabel(parent);
+    l->setObjectName(name);
+    l->setGeometry(0, 0, 232, 18);
+    l->setAutoFillBackground(true);
+    QPalette pal = l->palette();
+    pal.setColor(QPalette::Window, QColor(0x80, 0x80, 0x80));
+    pal.setColor(QPalette::WindowText, Qt::white);
+    l->setPalette(pal);
+    QFont f("Arial", 9);
+    f.setBold(true);
+    l->setFont(f);
+    return l;
+}
+
+// The sheet's edits and the language keys of their captions.
+constexpr const char* kFieldKeys[] = {"sheet.title",  "sheet.reference",  "sheet.revision",
+                                      "sheet.site",   "sheet.client",     "sheet.date",
+                                      "sheet.preparedby", "sheet.checkedby", "sheet.approvedby"};
+constexpr const char* kFieldNames[] = {"edtSheetTitle",  "edtSheetReference",  "edtSheetRevision",
+                                       "edtSheetSite",   "edtSheetClient",     "edtSheetDate",
+                                       "edtSheetPreparedBy", "edtSheetCheckedBy", "edtSheetApprovedBy"};
+constexpr int kFieldCount = 9;
+constexpr int kFieldStep = 40;  // caption and edit
+
+struct PaperChoice {
+    const char* name;
+    SheetPaper paper;
+};
+constexpr PaperChoice kPapers[] = {
+    {"A4", SheetPaper::A4}, {"A3", SheetPaper::A3}, {"US Letter", SheetPaper::Letter}, {"US Legal", SheetPaper::Legal}};
+}  // namespace
+
+std::vector<std::pair<QLineEdit*, std::string SheetFields::*>> TFormPlaner::sheetEdits() const {
+    return {{edtSheetTitle, &SheetFields::title},           {edtSheetReference, &SheetFields::reference},
+            {edtSheetRevision, &SheetFields::revision},     {edtSheetSite, &SheetFields::site},
+            {edtSheetClient, &SheetFields::client},         {edtSheetDate, &SheetFields::date},
+            {edtSheetPreparedBy, &SheetFields::preparedBy}, {edtSheetCheckedBy, &SheetFields::checkedBy},
+            {edtSheetApprovedBy, &SheetFields::approvedBy}};
+}
+
+int TFormPlaner::createSheetPanels(QWidget* inner, int top) {
+    pnlPaper = SidePanel(inner, "pnlPaper", top, 150);
+    pnlPaperTitle = PanelTitle(pnlPaper, "pnlPaperTitle");
+    lblPaperSize = new QLabel(pnlPaper);
+    lblPaperSize->setObjectName("lblPaperSize");
+    lblPaperSize->setGeometry(10, 28, 90, 18);
+    cboPaperSize = new QComboBox(pnlPaper);
+    cboPaperSize->setObjectName("cboPaperSize");
+    cboPaperSize->setGeometry(104, 26, 122, 22);
+    for (const PaperChoice& p : kPapers) cboPaperSize->addItem(p.name, static_cast<int>(p.paper));
+    lblExportDpi = new QLabel(pnlPaper);
+    lblExportDpi->setObjectName("lblExportDpi");
+    lblExportDpi->setGeometry(10, 58, 150, 18);
+    spnExportDpi = new QSpinBox(pnlPaper);
+    spnExportDpi->setObjectName("spnExportDpi");
+    spnExportDpi->setGeometry(160, 56, 66, 22);
+    spnExportDpi->setRange(50, 1200);
+    spnExportDpi->setSingleStep(50);
+    spnExportDpi->setValue(300);
+    auto button = [&](QPushButton** b, const char* name, const char* text, int x) {
+        *b = new QPushButton(QString::fromLatin1(text), pnlPaper);
+        (*b)->setObjectName(name);
+        (*b)->setGeometry(x, 116, 70, 26);
+    };
+    button(&btnExportPdf, "btnExportPdf", "PDF", 6);
+    button(&btnExportSvg, "btnExportSvg", "SVG", 81);
+    button(&btnExportPng, "btnExportPng", "PNG", 156);
+    auto* exportCaption = new QLabel(pnlPaper);
+    exportCaption->setObjectName("lblExport");
+    exportCaption->setGeometry(10, 92, 212, 18);
+
+    const int sheetTop = top + 156;
+    const int notesTop = 24 + kFieldCount * kFieldStep;
+    pnlSheet = SidePanel(inner, "pnlSheet", sheetTop, notesTop + 18 + 96 + 8);
+    pnlSheetTitle = PanelTitle(pnlSheet, "pnlSheetTitle");
+    QLineEdit** edits[kFieldCount] = {&edtSheetTitle,      &edtSheetReference, &edtSheetRevision,
+                                      &edtSheetSite,       &edtSheetClient,    &edtSheetDate,
+                                      &edtSheetPreparedBy, &edtSheetCheckedBy, &edtSheetApprovedBy};
+    for (int i = 0; i < kFieldCount; ++i) {
+        auto* caption = new QLabel(pnlSheet);
+        caption->setObjectName(QString::fromLatin1(kFieldNames[i]).replace("edt", "lbl"));
+        caption->setGeometry(8, 22 + i * kFieldStep, 216, 16);
+        *edits[i] = new QLineEdit(pnlSheet);
+        (*edits[i])->setObjectName(kFieldNames[i]);
+        (*edits[i])->setGeometry(6, 38 + i * kFieldStep, 220, 22);
+        connect(*edits[i], &QLineEdit::textEdited, this, &TFormPlaner::SheetEdited);
+    }
+    auto* notesCaption = new QLabel(pnlSheet);
+    notesCaption->setObjectName("lblSheetNotes");
+    notesCaption->setGeometry(8, notesTop, 216, 16);
+    edtSheetNotes = new QPlainTextEdit(pnlSheet);
+    edtSheetNotes->setObjectName("edtSheetNotes");
+    edtSheetNotes->setGeometry(6, notesTop + 18, 220, 96);
+    connect(edtSheetNotes, &QPlainTextEdit::textChanged, this, &TFormPlaner::SheetEdited);
+
+    connect(cboPaperSize, &QComboBox::currentIndexChanged, this, [this] { cboPaperSizeChange(); });
+    connect(btnExportPdf, &QPushButton::clicked, this, [this] { ExportSheetAs("pdf"); });
+    connect(btnExportSvg, &QPushButton::clicked, this, [this] { ExportSheetAs("svg"); });
+    connect(btnExportPng, &QPushButton::clicked, this, [this] { ExportSheetAs("png"); });
+    return sheetTop + pnlSheet->height() - top;
+}
+
+void TFormPlaner::applySheetLanguage() {
+    auto T = [this](const char* key) { return QString::fromStdString(Language->Lookup(key)); };
+    pnlPaperTitle->setText("        " + T("sheet.paper"));
+    lblPaperSize->setText(T("sheet.paper"));
+    lblExportDpi->setText(T("sheet.dpi"));
+    pnlPaper->findChild<QLabel*>("lblExport")->setText(T("sheet.export"));
+    pnlSheetTitle->setText("        " + T("sheet.group"));
+    for (int i = 0; i < kFieldCount; ++i)
+        pnlSheet->findChild<QLabel*>(QString::fromLatin1(kFieldNames[i]).replace("edt", "lbl"))->setText(T(kFieldKeys[i]));
+    pnlSheet->findChild<QLabel*>("lblSheetNotes")->setText(T("sheet.notes"));
+}
+
+void TFormPlaner::SetSheet(const SheetFields& fields) {
+    SheetData = fields;
+    for (const auto& [edit, member] : sheetEdits()) edit->setText(QString::fromStdString(fields.*member));
+    {
+        const QSignalBlocker quiet(edtSheetNotes);
+        edtSheetNotes->setPlainText(QString::fromStdString(fields.notes));
+    }
+    if (NotebookMain->currentIndex() == 1) RefreshView();
+}
+
+void TFormPlaner::SheetEdited() {
+    for (const auto& [edit, member] : sheetEdits()) SheetData.*member = edit->text().toStdString();
+    SheetData.notes = edtSheetNotes->toPlainText().toStdString();
+    if (NotebookMain->currentIndex() == 1) RefreshView();
+}
+
+CraneData TFormPlaner::CurrentCraneData() const {
+    const std::string unit = UnitLabel();
+    const std::string degrees = "\xC2\xB0";
+    auto length = [&](FormEdit e) { return EditText(e) + " " + unit; };
+    auto angle = [&](FormEdit e) { return EditText(e) + degrees; };
+    CraneData d;
+    d.craneType = Language->Lookup(CraneTypeKey(cboCraneType->currentIndex()));
+    d.mainBoomLength = length(FormEdit::MainBoomLength);
+    d.mainBoomAngle = angle(FormEdit::MainBoomAngle);
+    d.extensionLength = length(FormEdit::ExtensionLength);
+    d.extensionAngle = angle(FormEdit::ExtensionAngle);
+    d.outriggers = Language->Lookup(WithOutriggerTag == 0 ? "sheet.outriggers.shown" : "sheet.outriggers.hidden");
+    d.outriggerSpan = length(FormEdit::Outrigger);
+    d.pivotAxle = length(FormEdit::RotateAxle);
+    d.pivotHeight = length(FormEdit::RotationHeight);
+    d.chassis = std::to_string(ChassisOrientationTag) + degrees;
+    d.radius = lblInfoRadius->text().toStdString() + " " + unit;
+    d.radiusHeight = lblInfoRadiusHeight->text().toStdString() + " " + unit;
+    return d;
+}
+
+PageSpec TFormPlaner::CurrentPageSpec() const {
+    PageSpec spec;
+    spec.paper = static_cast<SheetPaper>(cboPaperSize->currentData().toInt());
+    spec.landscape = rbLandscape->isChecked();
+    spec.dpi = spnExportDpi->value();
+    return spec;
+}
+
+void TFormPlaner::ExportSheetAs(const QString& suffix) {
+    const QString filter = suffix == "pdf"   ? QStringLiteral("PDF (*.pdf)")
+                           : suffix == "svg" ? QStringLiteral("SVG (*.svg)")
+                                             : QStringLiteral("PNG (*.png)");
+    const QString base = SheetData.title.empty() ? QStringLiteral("plan") : QString::fromStdString(SheetData.title);
+    QString path = AskExportPath ? AskExportPath(base + "." + suffix, filter)
+                                 : QFileDialog::getSaveFileName(
+                                       this, QString::fromStdString(Language->Lookup("sheet.export")), base + "." + suffix, filter);
+    if (path.isEmpty()) return;
+    if (!path.endsWith("." + suffix, Qt::CaseInsensitive)) path += "." + suffix;
+    QString error;
+    if (!ExportSheet(*PlanerCore, SheetData, CurrentCraneData(), path, CurrentPageSpec(), &error))
+        QMessageBox::warning(this, QString::fromStdString(Language->Lookup("sheet.exportfailed")), error);
+}

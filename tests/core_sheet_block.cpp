@@ -1,0 +1,269 @@
+// The sheet block at the bottom of the page: its layout on every paper size
+// and orientation, and its drawing on a recording canvas. Guards against a
+// field drawn in the wrong cell or not at all, a caption taken from the wrong
+// key, long texts running out of their cells or over the frame, notes that
+// are not wrapped, an empty field that prints something, and a scene area
+// that overlaps the block.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/SheetBlock.h"
+#include "platform/RecordingCanvas.h"
+
+namespace {
+
+int CodePoints(const std::string& s) {
+    return static_cast<int>(std::count_if(s.begin(), s.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+// Width of a recorded text, by the recording canvas's metrics.
+int Width(const RecordedCall& c) { return CodePoints(c.text) * static_cast<int>(std::lround(c.fontHeight * 0.55)); }
+
+bool Inside(const RecordedCall& c, const cRect& r) {
+    const CPoint p = c.points[0];
+    return p.x >= r.L && p.y >= r.T && p.x + Width(c) <= r.R && p.y + c.fontHeight <= r.B;
+}
+
+const RecordedCall* FindText(const RecordingCanvas& canvas, const std::string& text) {
+    for (const RecordedCall& c : canvas.calls)
+        if (c.kind == RecordedCall::Kind::TextOut && c.text == text) return &c;
+    return nullptr;
+}
+
+std::string Key(const std::string& key) { return "<" + key + ">"; }
+
+struct Paper {
+    const char* name;
+    double widthMM, heightMM;
+};
+constexpr Paper kPapers[] = {{"A4", 210, 297}, {"A3", 297, 420}, {"Letter", 215.9, 279.4}, {"Legal", 215.9, 355.6}};
+
+struct Page {
+    std::string name;
+    int W, H, widthMM;
+};
+
+// Every paper in both orientations, at printer resolution and as a small
+// preview picture.
+std::vector<Page> Pages() {
+    std::vector<Page> pages;
+    for (const Paper& p : kPapers) {
+        for (const bool landscape : {false, true}) {
+            const double w = landscape ? p.heightMM : p.widthMM, h = landscape ? p.widthMM : p.heightMM;
+            const std::string name = std::string(p.name) + (landscape ? " landscape" : " portrait");
+            pages.push_back({name + " 600 dpi", static_cast<int>(w / 25.4 * 600), static_cast<int>(h / 25.4 * 600),
+                             static_cast<int>(std::lround(w))});
+            pages.push_back({name + " preview", static_cast<int>(w * 2.2), static_cast<int>(h * 2.2),
+                             static_cast<int>(std::lround(w))});
+        }
+    }
+    return pages;
+}
+
+SheetFields ShortFields() {
+    return {"Lift A", "R-12", "3", "Quay 4", "Harbour Ltd", "2024-05-02", "Ann", "Bob", "Cy", "Keep clear"};
+}
+
+CraneData Crane() {
+    CraneData d;
+    d.craneType = "3-axle truck crane";
+    d.mainBoomLength = "24.50 m";
+    d.mainBoomAngle = "60.0\xC2\xB0";
+    d.extensionLength = "8.00 m";
+    d.extensionAngle = "15.0\xC2\xB0";
+    d.outriggers = "shown";
+    d.outriggerSpan = "6.20 m";
+    d.pivotAxle = "1.10 m";
+    d.pivotHeight = "2.40 m";
+    d.chassis = "90\xC2\xB0";
+    d.radius = "12.25 m";
+    d.radiusHeight = "21.22 m";
+    return d;
+}
+
+TEST(SheetLayout, TakesTheBottomOfTheFrameOnEveryPaper) {
+    for (const Page& page : Pages()) {
+        const PageLayout p = ComputePageLayout(page.W, page.H, page.widthMM);
+        const SheetLayout s = ComputeSheetLayout(p);
+        SCOPED_TRACE(page.name);
+        EXPECT_EQ(p.area.B, p.sheet.T) << "the scene ends where the block starts";
+        EXPECT_EQ(p.sheet.B, p.frame.B);
+        EXPECT_EQ(p.sheet.L, p.frame.L);
+        EXPECT_EQ(p.sheet.R, p.frame.R);
+        EXPECT_NEAR(p.sheet.B - p.sheet.T, kSheetBlockMM * p.k, 2) << "within the truncation of two edges";
+        EXPECT_GT(p.area.B - p.area.T, (p.frame.B - p.frame.T) / 2) << "the scene keeps most of the frame";
+        // The three parts side by side, filling the block.
+        EXPECT_EQ(s.titleBlock.L, p.sheet.L);
+        EXPECT_EQ(s.titleBlock.R, s.craneBlock.L);
+        EXPECT_EQ(s.craneBlock.R, s.liftBlock.L);
+        EXPECT_EQ(s.liftBlock.R, p.sheet.R);
+        // The title block's cells stack inside it, the notes last.
+        for (const cRect& r : {s.title, s.reference, s.revision, s.date, s.site, s.client, s.notes, s.signers[0].name,
+                               s.signers[1].signature, s.signers[2].date}) {
+            EXPECT_GE(r.L, s.titleBlock.L);
+            EXPECT_LE(r.R, s.titleBlock.R);
+            EXPECT_GE(r.T, s.titleBlock.T);
+            EXPECT_LE(r.B, s.titleBlock.B);
+            EXPECT_GT(r.B, r.T);
+        }
+        EXPECT_EQ(s.reference.T, s.title.B);
+        EXPECT_EQ(s.site.T, s.reference.B);
+        EXPECT_EQ(s.signers[0].name.T, s.site.B);
+        EXPECT_EQ(s.notes.T, s.signers[2].name.B);
+        EXPECT_GE((s.notes.B - s.notes.T - s.captionFont) / s.notesLineHeight, 3) << "room for several note lines";
+        EXPECT_EQ(s.craneBlock.T + s.headerHeight + kSheetCraneRows * s.dataRowHeight <= s.craneBlock.B, true);
+    }
+}
+
+TEST(SheetBlock, DrawsEveryFieldAndCaptionInItsCell) {
+    for (const Page& page : Pages()) {
+        SCOPED_TRACE(page.name);
+        const SheetLayout s = ComputeSheetLayout(ComputePageLayout(page.W, page.H, page.widthMM));
+        RecordingCanvas canvas;
+        const SheetFields f = ShortFields();
+        DrawSheetBlock(canvas, s, f, Crane(), Key);
+        const std::pair<std::string, cRect> cells[] = {
+            {f.title, s.title},
+            {f.reference, s.reference},
+            {f.revision, s.revision},
+            {f.date, s.date},
+            {f.site, s.site},
+            {f.client, s.client},
+            {f.preparedBy, s.signers[0].name},
+            {f.checkedBy, s.signers[1].name},
+            {f.approvedBy, s.signers[2].name},
+            {f.notes, s.notes},
+            {Key("sheet.title"), s.title},
+            {Key("sheet.reference"), s.reference},
+            {Key("sheet.revision"), s.revision},
+            {Key("sheet.date"), s.date},
+            {Key("sheet.site"), s.site},
+            {Key("sheet.client"), s.client},
+            {Key("sheet.preparedby"), s.signers[0].name},
+            {Key("sheet.checkedby"), s.signers[1].name},
+            {Key("sheet.approvedby"), s.signers[2].name},
+            {Key("sheet.notes"), s.notes},
+            {Key("sheet.cranedata"), s.craneBlock},
+            {Key("sheet.liftcheck"), s.liftBlock},
+        };
+        for (const auto& [text, cell] : cells) {
+            const RecordedCall* call = FindText(canvas, text);
+            ASSERT_NE(call, nullptr) << text;
+            EXPECT_TRUE(Inside(*call, cell)) << text;
+        }
+        EXPECT_TRUE(FindText(canvas, f.title)->fontBold);
+        // Every signer has a signature and a date cell, captioned, left empty.
+        int signatures = 0, dates = 0;
+        for (const RecordedCall& c : canvas.OfKind(RecordedCall::Kind::TextOut)) {
+            for (const SheetSignatureRow& row : s.signers) {
+                if (Inside(c, row.signature)) {
+                    EXPECT_EQ(c.text, Key("sheet.signature"));
+                    ++signatures;
+                }
+                if (Inside(c, row.date)) {
+                    EXPECT_EQ(c.text, Key("sheet.signdate"));
+                    ++dates;
+                }
+            }
+        }
+        EXPECT_EQ(signatures, 3);
+        EXPECT_EQ(dates, 3);
+    }
+}
+
+TEST(SheetBlock, CraneDataRowsCarryTheirCaptionsAndValuesFlushRight) {
+    const SheetLayout s = ComputeSheetLayout(ComputePageLayout(4960, 7016, 210));
+    RecordingCanvas canvas;
+    const CraneData d = Crane();
+    DrawSheetBlock(canvas, s, ShortFields(), d, Key);
+    const std::pair<const char*, std::string> rows[] = {
+        {"sheet.cranetype", d.craneType},        {"sheet.mainboomlength", d.mainBoomLength},
+        {"sheet.mainboomangle", d.mainBoomAngle},      {"sheet.extensionlength", d.extensionLength},
+        {"sheet.extensionangle", d.extensionAngle},    {"sheet.outriggers", d.outriggers},
+        {"sheet.outriggerspan", d.outriggerSpan}, {"sheet.pivotaxle", d.pivotAxle},
+        {"sheet.pivotheight", d.pivotHeight},    {"sheet.chassis", d.chassis},
+        {"radius", d.radius},                    {"radiusheight", d.radiusHeight},
+    };
+    int previousY = s.craneBlock.T;
+    for (const auto& [key, value] : rows) {
+        const RecordedCall* caption = FindText(canvas, Key(key));
+        const RecordedCall* figure = FindText(canvas, value);
+        ASSERT_NE(caption, nullptr) << key;
+        ASSERT_NE(figure, nullptr) << key;
+        EXPECT_TRUE(Inside(*caption, s.craneBlock)) << key;
+        EXPECT_TRUE(Inside(*figure, s.craneBlock)) << key;
+        EXPECT_EQ(caption->points[0].y, figure->points[0].y) << key << ": one row";
+        EXPECT_GT(caption->points[0].y, previousY) << key << ": rows in order";
+        previousY = caption->points[0].y;
+        EXPECT_EQ(figure->points[0].x + Width(*figure), s.craneBlock.R - s.pad) << key;
+    }
+}
+
+TEST(SheetBlock, LongTextsStayInTheirCellsAndNotesWrap) {
+    const std::string longWord(300, 'W');
+    std::string manyWords;
+    for (int i = 0; i < 120; ++i) manyWords += "word" + std::to_string(i) + " ";
+    const SheetFields f{longWord, longWord, longWord, manyWords, longWord, longWord, manyWords, longWord,
+                        "\xC3\x84" + longWord, "First line\n" + manyWords};
+    CraneData d = Crane();
+    d.craneType = manyWords;
+    d.radius = longWord;
+    d.liftCheck = {{"Load", "12.5 t"}, {manyWords, longWord}};
+    for (const Page& page : Pages()) {
+        SCOPED_TRACE(page.name);
+        const PageLayout p = ComputePageLayout(page.W, page.H, page.widthMM);
+        const SheetLayout s = ComputeSheetLayout(p);
+        RecordingCanvas canvas;
+        DrawSheetBlock(canvas, s, f, d, Key);
+        int noteLines = 0;
+        for (const RecordedCall& c : canvas.calls) {
+            for (const CPoint& pt : c.points) {
+                EXPECT_TRUE(pt.x >= p.sheet.L && pt.x <= p.sheet.R && pt.y >= p.sheet.T && pt.y <= p.sheet.B)
+                    << "a figure outside the block";
+            }
+            if (c.kind != RecordedCall::Kind::TextOut) continue;
+            const cRect* part = Inside(c, s.titleBlock) ? &s.titleBlock
+                                : Inside(c, s.craneBlock) ? &s.craneBlock
+                                : Inside(c, s.liftBlock)  ? &s.liftBlock
+                                                          : nullptr;
+            EXPECT_NE(part, nullptr) << "text runs over its part: " << c.text.substr(0, 30);
+            if (Inside(c, s.notes) && c.text != Key("sheet.notes")) ++noteLines;
+        }
+        EXPECT_GE(noteLines, 3) << "the notes wrap over several lines";
+        EXPECT_TRUE(FindText(canvas, "First line")) << "a line break in the notes is kept";
+        EXPECT_TRUE(FindText(canvas, "Load") && FindText(canvas, "12.5 t")) << "lift-check lines are drawn";
+    }
+}
+
+TEST(SheetBlock, EmptyFieldsLeaveTheirCellsBlankButCaptioned) {
+    const SheetLayout s = ComputeSheetLayout(ComputePageLayout(7016, 4960, 297));
+    RecordingCanvas canvas;
+    DrawSheetBlock(canvas, s, SheetFields{}, CraneData{}, Key);
+    for (const RecordedCall& c : canvas.OfKind(RecordedCall::Kind::TextOut)) {
+        EXPECT_FALSE(c.text.empty());
+        EXPECT_EQ(c.text.front(), '<') << "only captions: " << c.text;
+    }
+    EXPECT_TRUE(FindText(canvas, Key("sheet.title")));
+    EXPECT_TRUE(FindText(canvas, Key("sheet.cranetype")));
+}
+
+TEST(SheetText, FitsAndWrapsByMeasuredWidth) {
+    RecordingCanvas canvas;
+    canvas.SetFontHeight(20);  // 11 pixels per code point
+    EXPECT_EQ(FitText(canvas, "abcd", 44), "abcd");
+    EXPECT_EQ(FitText(canvas, "abcdef", 44), "abc\xE2\x80\xA6");
+    EXPECT_EQ(FitText(canvas, "\xC3\xA4\xC3\xB6\xC3\xBC\xC3\x9F\xC3\xA4", 33), "\xC3\xA4\xC3\xB6\xE2\x80\xA6")
+        << "shortened by whole code points";
+    EXPECT_EQ(FitText(canvas, "abc", 5), "");
+
+    using Lines = std::vector<std::string>;
+    EXPECT_EQ(WrapText(canvas, "one two three four", 99, 5), (Lines{"one two", "three", "four"}));
+    EXPECT_EQ(WrapText(canvas, "a\n\nb", 99, 5), (Lines{"a", "", "b"}));
+    EXPECT_EQ(WrapText(canvas, "abcdefghijkl", 44, 5), (Lines{"abcd", "efgh", "ijkl"}));
+    EXPECT_EQ(WrapText(canvas, "one two three four", 99, 2), (Lines{"one two", "three\xE2\x80\xA6"}));
+    EXPECT_EQ(WrapText(canvas, "", 99, 3), Lines{});
+}
+
+}  // namespace
