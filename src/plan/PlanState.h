@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "geometry/Cvector2d.h"
+#include "plan/SheetFields.h"
 
 enum class DisplayUnit { Metric, Imperial };
 
@@ -58,22 +59,6 @@ struct SketchItem {
         }
         return true;
     }
-};
-
-// The title block of the printed sheet, as the user typed it.
-struct SheetFields {
-    std::string title;
-    std::string reference;
-    std::string revision;
-    std::string site;
-    std::string client;
-    std::string date;
-    std::string preparedBy;
-    std::string checkedBy;
-    std::string approvedBy;
-    std::string notes;
-
-    bool operator==(const SheetFields&) const = default;
 };
 
 struct PlanState {
