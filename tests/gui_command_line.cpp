@@ -89,7 +89,11 @@ TEST_F(ProgramCommandLine, ReportGivesTheWindowsFiguresWithoutADisplay) {
         window.ShowPlan(plan);
         const QString radius = window.findChild<QLabel*>("lblInfoRadius")->text();
         const QString height = window.findChild<QLabel*>("lblInfoRadiusHeight")->text();
-        ASSERT_NE(radius, "0.0");  // the plan moved the tip, so a report of a new plan shows
+        {
+            // The plan moves the tip, so a report that missed the plan shows.
+            TFormPlaner fresh;
+            ASSERT_NE(fresh.findChild<QLabel*>("lblInfoRadius")->text(), radius);
+        }
 
         const Finished run = Program({"--report", file});
         ASSERT_EQ(run.status, 0) << run.err.toStdString();
