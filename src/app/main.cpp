@@ -40,16 +40,20 @@ int RunWindow(const QString& plan) {
     return QApplication::exec();
 }
 
-// Help, version, wrong arguments and the export not built in: answered on
-// the terminal with no platform at all.
+// Help, version and wrong arguments: answered on the terminal with no
+// platform at all.
 int AnswerOnTerminal(int argc, char** argv, const CommandLine& command) {
     QCoreApplication core(argc, argv);
     SetUpApplicationNames();
-    if (command.action() == CommandLine::Action::Export) {
-        PrintProgramError(QStringLiteral("Export is not available in this build."));
-        return 1;
-    }
     return PrintCommandLineAnswer(command);
+}
+
+// --export, with its arguments checked and a QApplication on the offscreen
+// platform. The sheet export is not built in yet.
+int ExportPlan(const CommandLine& command) {
+    Q_UNUSED(command);
+    PrintProgramError(QStringLiteral("Export is not available in this build."));
+    return 1;
 }
 
 }  // namespace
@@ -64,8 +68,10 @@ int main(int argc, char** argv) {
     switch (early.action()) {
         case CommandLine::Action::Help:
         case CommandLine::Action::Version:
-        case CommandLine::Action::Export:
             return AnswerOnTerminal(argc, argv, early);
+        case CommandLine::Action::Export:
+            UseOffscreenPlatform();
+            break;
         case CommandLine::Action::Invalid:
             if (!DisplayAvailable()) return AnswerOnTerminal(argc, argv, early);
             break;
@@ -120,8 +126,7 @@ int main(int argc, char** argv) {
                 return PrintPlanReport(command.planPath(),
                                        reportPlan ? *reportPlan : ReadPlanFile(command.planPath()));
             case CommandLine::Action::Export:
-                PrintProgramError(QStringLiteral("Export is not available in this build."));
-                return 1;
+                return ExportPlan(command);
             default:
                 return PrintCommandLineAnswer(command);
         }
