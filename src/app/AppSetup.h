@@ -6,7 +6,7 @@ class QLocale;
 // The program's name, written once, for captions and the settings.
 inline constexpr const char* ProgramCaption = "Liftora Viva Vizizav";
 
-// The application and organisation names. The display name stays empty:
+// The application and organisation names and the program's version. The display name stays empty:
 // Qt would otherwise append it to every window title, so the main window
 // would read its name twice and the about box "Info — ...". A caption that
 // wants the program's name says it itself (a plan's name followed by

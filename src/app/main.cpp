@@ -1,19 +1,99 @@
-// Program entry: the application, the main window, the message loop.
+// Program entry: the command line, the application, the main window, the
+// message loop.
 #include <QApplication>
 #include <QLocale>
 #include <QMessageBox>
 #include <QThread>
 #include <exception>
 #include <future>
+#include <optional>
 #include <system_error>
 
 #include "app/AppSetup.h"
+#include "app/CommandLine.h"
+#include "app/PlanFileIO.h"
+#include "app/PlanReport.h"
 #include "app/QtResources.h"
 #include "app/QuitAfterFirstPaint.h"
 #include "app/Unit_planer.h"
 #include "view/Kranimage.h"
 
+namespace {
+
+// A plan named on the command line that does not open leaves the new plan
+// the window started with, after saying why.
+void OpenPlan(TFormPlaner& window, const QString& path) {
+    const PlanReadResult read = ReadPlanFile(path);
+    if (read)
+        window.ShowPlan(*read.plan);
+    else
+        QMessageBox::warning(&window, QApplication::applicationName(), QString::fromStdString(read.error));
+}
+
+int RunWindow(const QString& plan) {
+    TFormPlaner window;
+    QuitAfterFirstPaint quitter;
+    if (qEnvironmentVariableIntValue("LIFTORA_QUIT_AFTER_FIRST_PAINT") == 1)
+        window.KranViewFront->installEventFilter(&quitter);
+    window.show();
+    if (!plan.isEmpty()) OpenPlan(window, plan);
+    return QApplication::exec();
+}
+
+// Help, version and wrong arguments: answered on the terminal with no
+// platform at all.
+int AnswerOnTerminal(int argc, char** argv, const CommandLine& command) {
+    QCoreApplication core(argc, argv);
+    SetUpApplicationNames();
+    return PrintCommandLineAnswer(command);
+}
+
+// --export, with its arguments checked and a QApplication on the offscreen
+// platform. The sheet export is not built in yet.
+int ExportPlan(const CommandLine& command) {
+    Q_UNUSED(command);
+    PrintProgramError(QStringLiteral("Export is not available in this build."));
+    return 1;
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
+    // A first look at the arguments, before Qt starts: what shows no window
+    // needs no display. Arguments meant for Qt itself (-style, -platform)
+    // read as errors here; with a display they are read again below, once
+    // the application has taken its own.
+    const CommandLine early(ProgramArguments(argc, argv));
+    std::optional<PlanReadResult> reportPlan;
+    switch (early.action()) {
+        case CommandLine::Action::Help:
+        case CommandLine::Action::Version:
+            return AnswerOnTerminal(argc, argv, early);
+        case CommandLine::Action::Export:
+            UseOffscreenPlatform();
+            break;
+        case CommandLine::Action::Invalid:
+            if (!DisplayAvailable()) return AnswerOnTerminal(argc, argv, early);
+            break;
+        case CommandLine::Action::Report:
+            // A plan that does not read is told before Qt says anything of
+            // its own, so the message is the only line.
+            reportPlan = ReadPlanFile(early.planPath());
+            if (!*reportPlan) {
+                PrintError(QString::fromStdString(reportPlan->error));
+                return 1;
+            }
+            UseOffscreenPlatform();
+            break;
+        case CommandLine::Action::OpenWindow:
+            if (!DisplayAvailable()) {
+                PrintProgramError(QStringLiteral("No display to show the window on (DISPLAY is not set)."));
+                return 1;
+            }
+            break;
+    }
+    const bool showsWindow = early.action() == CommandLine::Action::OpenWindow;
+
     // The built-in pictures are decoded while Qt connects to the display and
     // loads its plugins; the window finds them ready (or waits for the rest).
     // Leaving main waits for the decoding in any case.
@@ -21,28 +101,43 @@ int main(int argc, char** argv) {
     // decoding reads its files through Qt, so this thread claims it first.
     QThread::currentThread();
     std::future<void> pictures;
-    try {
-        pictures = std::async(std::launch::async, [] {
-            WatermarkImage();
-            LogoImage();
-        });
-    } catch (const std::system_error&) {
-        // No thread to spare: the window decodes them when it needs them.
+    if (showsWindow) {
+        try {
+            pictures = std::async(std::launch::async, [] {
+                WatermarkImage();
+                LogoImage();
+            });
+        } catch (const std::system_error&) {
+            // No thread to spare: the window decodes them when it needs them.
+        }
     }
     QApplication app(argc, argv);
+    bool windowless = !showsWindow;
     try {
         SetUpApplicationNames();
         UseLocaleNumbers(QLocale::system());
         InstallQtResourceReaders();
-        TFormPlaner window;
-        QuitAfterFirstPaint quitter;
-        if (qEnvironmentVariableIntValue("LIFTORA_QUIT_AFTER_FIRST_PAINT") == 1)
-            window.KranViewFront->installEventFilter(&quitter);
-        window.show();
-        return QApplication::exec();
+        const CommandLine command(QApplication::arguments());
+        windowless = command.windowless();
+        switch (command.action()) {
+            case CommandLine::Action::OpenWindow:
+                return RunWindow(command.planPath());
+            case CommandLine::Action::Report:
+                return PrintPlanReport(command.planPath(),
+                                       reportPlan ? *reportPlan : ReadPlanFile(command.planPath()));
+            case CommandLine::Action::Export:
+                return ExportPlan(command);
+            default:
+                return PrintCommandLineAnswer(command);
+        }
     } catch (const std::exception& e) {
+        if (windowless) {
+            PrintError(QString::fromUtf8(e.what()));
+            return 1;
+        }
         QMessageBox::critical(nullptr, QApplication::applicationName(), QString::fromUtf8(e.what()));
     } catch (...) {
+        if (windowless) return 1;
         QMessageBox::critical(nullptr, QApplication::applicationName(), QString());
     }
     return 0;

@@ -1,0 +1,65 @@
+#include "app/PlanReport.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <cstdio>
+
+#include "app/CommandLine.h"
+#include "app/Settings.h"
+#include "app/Unit_planer.h"
+
+namespace {
+
+// The window stores its choices as soon as it is built. A report is no use
+// of the window, so it reads the user's choices from a copy and writes to
+// the copy, which goes with the temporary folder.
+class ScratchSettings {
+public:
+    ScratchSettings() {
+        const QString user = QSettings(StoredSettings::Organisation, StoredSettings::Application).fileName();
+        if (!folder_.isValid()) return;
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder_.path());
+        const QString copy = QSettings(StoredSettings::Organisation, StoredSettings::Application).fileName();
+        QDir().mkpath(QFileInfo(copy).path());
+        QFile::copy(user, copy);
+    }
+
+private:
+    QTemporaryDir folder_;
+};
+
+QString LabelText(const TFormPlaner& window, const char* name) {
+    const QLabel* label = window.findChild<QLabel*>(QString::fromLatin1(name));
+    return label ? label->text() : QString();
+}
+
+}  // namespace
+
+int PrintPlanReport(const QString& path, const PlanReadResult& read) {
+    if (!read) {
+        PrintError(QString::fromStdString(read.error));
+        return 1;
+    }
+    const ScratchSettings settings;
+    TFormPlaner window;
+    window.ShowPlan(*read.plan);
+
+    QJsonObject report;
+    report.insert("file", path);
+    report.insert("unit", read.plan->unit == DisplayUnit::Imperial ? "ft" : "m");
+    report.insert("radius", LabelText(window, "lblInfoRadius"));
+    report.insert("radiusHeight", LabelText(window, "lblInfoRadiusHeight"));
+    report.insert("craneType", read.plan->crane.type);
+    if (const auto* crane = window.findChild<QComboBox*>("cboCraneType"))
+        report.insert("craneName", crane->itemData(crane->currentIndex(), Qt::ToolTipRole).toString());
+    const QByteArray json = QJsonDocument(report).toJson(QJsonDocument::Compact) + '\n';
+    std::fwrite(json.constData(), 1, static_cast<std::size_t>(json.size()), stdout);
+    return std::fflush(stdout) == 0 ? 0 : 1;
+}

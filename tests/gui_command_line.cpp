@@ -1,0 +1,189 @@
+// The program run as a user's script runs it: --report prints the figures
+// the window shows, in the plan's own unit, with no display; a plan that
+// does not read gives one line naming the file and a failing status; the
+// arguments that make no sense fail before anything happens.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QLabel>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "app/PlanFileIO.h"
+#include "app/Unit_planer.h"
+#include "platform/NumberText.h"
+
+namespace {
+
+struct Finished {
+    int status = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+// The program with a bare environment: no display, no platform chosen, its
+// settings in a folder of the test's own, numbers written with a point. The
+// runtime folder a login session gives keeps Qt from warning about its
+// absence, so standard error holds the program's own words alone.
+Finished RunProgram(const QStringList& arguments, const QString& configHome, const QString& runtimeDir) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LANGUAGE", "LC_NUMERIC"})
+        env.remove(name);
+    env.insert("LC_ALL", "C.UTF-8");
+    env.insert("XDG_CONFIG_HOME", configHome);
+    env.insert("XDG_RUNTIME_DIR", runtimeDir);
+    QProcess process;
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral(LIFTORA_PROGRAM), arguments);
+    Finished run;
+    if (!process.waitForFinished(120'000) || process.exitStatus() != QProcess::NormalExit) return run;
+    run.status = process.exitCode();
+    run.out = process.readAllStandardOutput();
+    run.err = process.readAllStandardError();
+    return run;
+}
+
+PlanState SamplePlan(DisplayUnit unit) {
+    PlanState plan;
+    plan.unit = unit;
+    plan.crane.type = 3;
+    plan.crane.mainBoomLength = 23.4;
+    plan.crane.mainBoomAngle = 52.5;
+    plan.crane.extensionLength = 7.25;
+    plan.crane.extensionAngle = 15;
+    plan.crane.pivotAxle = -1.2;
+    plan.crane.pivotHeight = 2.6;
+    return plan;
+}
+
+class ProgramCommandLine : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(folder.isValid());
+        ASSERT_TRUE(QDir(folder.path()).mkdir("config"));
+        ASSERT_TRUE(QDir(folder.path()).mkdir("runtime"));
+        ASSERT_TRUE(QFile::setPermissions(Path("runtime"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    }
+    QString Path(const QString& name) const { return folder.filePath(name); }
+    Finished Program(const QStringList& arguments) const { return RunProgram(arguments, Path("config"), Path("runtime")); }
+
+    QTemporaryDir folder;
+};
+
+}  // namespace
+
+TEST_F(ProgramCommandLine, ReportGivesTheWindowsFiguresWithoutADisplay) {
+    NumberText::SetDecimalSeparator('.');
+    for (const DisplayUnit unit : {DisplayUnit::Metric, DisplayUnit::Imperial}) {
+        const bool imperial = unit == DisplayUnit::Imperial;
+        SCOPED_TRACE(imperial ? "imperial" : "metric");
+        const PlanState plan = SamplePlan(unit);
+        const QString file = Path(imperial ? "feet.vvplan" : "metres.vvplan");
+        QString error;
+        ASSERT_TRUE(WritePlanFile(file, plan, &error)) << error.toStdString();
+
+        TFormPlaner window;
+        window.ShowPlan(plan);
+        const QString radius = window.findChild<QLabel*>("lblInfoRadius")->text();
+        const QString height = window.findChild<QLabel*>("lblInfoRadiusHeight")->text();
+        {
+            // The plan moves the tip, so a report that missed the plan shows.
+            TFormPlaner fresh;
+            ASSERT_NE(fresh.findChild<QLabel*>("lblInfoRadius")->text(), radius);
+        }
+
+        const Finished run = Program({"--report", file});
+        ASSERT_EQ(run.status, 0) << run.err.toStdString();
+        EXPECT_EQ(run.err, "");
+        EXPECT_EQ(run.out.count('\n'), 1);
+        EXPECT_TRUE(run.out.endsWith('\n'));
+        QJsonParseError parse;
+        const QJsonDocument json = QJsonDocument::fromJson(run.out, &parse);
+        ASSERT_EQ(parse.error, QJsonParseError::NoError) << run.out.toStdString();
+        ASSERT_TRUE(json.isObject());
+        const QJsonObject report = json.object();
+        EXPECT_EQ(report["radius"].toString(), radius);
+        EXPECT_EQ(report["radiusHeight"].toString(), height);
+        EXPECT_EQ(report["unit"].toString(), imperial ? "ft" : "m");
+        EXPECT_EQ(report["craneType"].toInt(-1), 3);
+        EXPECT_EQ(report["file"].toString(), file);
+    }
+    // A report is no use of the window: the user's stored choices stay as
+    // they were (here: none).
+    EXPECT_TRUE(QDir(Path("config")).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+}
+
+TEST_F(ProgramCommandLine, ReportOfAPlanThatDoesNotReadFailsWithOneLineNamingTheFile) {
+    QFile broken(Path("broken.vvplan"));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("{\"format\": \"viva-vizizav/plan\", \"version\": 1, \"crane\": {");
+    broken.close();
+    QFile newer(Path("newer.vvplan"));
+    ASSERT_TRUE(newer.open(QIODevice::WriteOnly));
+    newer.write("{\"format\": \"viva-vizizav/plan\", \"version\": 2}\n");
+    newer.close();
+    ASSERT_TRUE(QDir(folder.path()).mkdir("folder.vvplan"));
+
+    for (const char* name : {"missing.vvplan", "folder.vvplan", "broken.vvplan", "newer.vvplan"}) {
+        SCOPED_TRACE(name);
+        const Finished run = Program({"--report", Path(name)});
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.out, "");
+        // The very message the window shows for the file.
+        const std::string expected = ReadPlanFile(Path(name)).error + "\n";
+        EXPECT_EQ(run.err.toStdString(), expected);
+        EXPECT_TRUE(run.err.startsWith(name)) << run.err.toStdString();
+    }
+}
+
+TEST_F(ProgramCommandLine, HelpAndVersionAnswerWithoutADisplay) {
+    const Finished version = Program({"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, "Liftora Viva-Vizizav " LIFTORA_VERSION "\n");
+    EXPECT_EQ(QByteArray(LIFTORA_VERSION), "1.0.0");
+
+    const Finished help = Program({"--help"});
+    EXPECT_EQ(help.status, 0);
+    for (const char* option : {"--report", "--export", "--page", "--landscape", "--dpi", "--version"})
+        EXPECT_TRUE(help.out.contains(option)) << option;
+}
+
+TEST_F(ProgramCommandLine, ArgumentsThatMakeNoSenseFailBeforeAnythingHappens) {
+    QString error;
+    const QString plan = Path("plan.vvplan");
+    ASSERT_TRUE(WritePlanFile(plan, PlanState{}, &error));
+    const QString out = Path("sheet.pdf");
+    const QList<QStringList> cases = {
+        {"--no-such-option", plan},
+        {"-x"},
+        {"--report"},
+        {"--report", plan, plan},
+        {"--report", "--export", out, plan},
+        {"--page", "A4", plan},
+        {"--landscape", plan},
+        {"--export", out},
+        {"--export", out, plan, "--page", "B5"},
+        {"--export", out, plan, "--dpi", "lots"},
+        {"--export", out, plan, "--dpi", "0"},
+    };
+    for (const QStringList& arguments : cases) {
+        SCOPED_TRACE(arguments.join(' ').toStdString());
+        const Finished run = Program(arguments);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err.count('\n'), 1) << run.err.toStdString();
+    }
+    EXPECT_FALSE(QFile::exists(out));
+}
+
+TEST_F(ProgramCommandLine, ExportIsAcceptedButNotYetAvailable) {
+    QString error;
+    const QString plan = Path("plan.vvplan");
+    ASSERT_TRUE(WritePlanFile(plan, PlanState{}, &error));
+    const Finished run = Program({"--export", Path("sheet.pdf"), plan, "--page", "letter", "--landscape", "--dpi", "300"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(run.err.contains("not available")) << run.err.toStdString();
+}
