@@ -179,11 +179,25 @@ TEST_F(ProgramCommandLine, ArgumentsThatMakeNoSenseFailBeforeAnythingHappens) {
     EXPECT_FALSE(QFile::exists(out));
 }
 
-TEST_F(ProgramCommandLine, ExportIsAcceptedButNotYetAvailable) {
+TEST_F(ProgramCommandLine, ExportWritesTheSheetWithoutADisplay) {
     QString error;
     const QString plan = Path("plan.vvplan");
-    ASSERT_TRUE(WritePlanFile(plan, PlanState{}, &error));
-    const Finished run = Program({"--export", Path("sheet.pdf"), plan, "--page", "letter", "--landscape", "--dpi", "300"});
-    EXPECT_EQ(run.status, 1);
-    EXPECT_TRUE(run.err.contains("not available")) << run.err.toStdString();
+    PlanState state;
+    state.sheet.title = "Hub Halle 3";
+    ASSERT_TRUE(WritePlanFile(plan, state, &error));
+    const QString out = Path("sheet.pdf");
+    const Finished run = Program({"--export", out, plan, "--page", "letter", "--landscape", "--dpi", "300"});
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out, "");
+    ASSERT_TRUE(QFile::exists(out));
+    QFile pdf(out);
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdf.read(5).startsWith("%PDF")) << "a PDF file";
+
+    // An extension the export does not know leaves nothing behind.
+    const QString odd = Path("sheet.doc");
+    const Finished refused = Program({"--export", odd, plan});
+    EXPECT_EQ(refused.status, 1);
+    EXPECT_EQ(refused.err.count('\n'), 1) << refused.err.toStdString();
+    EXPECT_FALSE(QFile::exists(odd));
 }

@@ -13,6 +13,7 @@
 
 #include "app/CommandLine.h"
 #include "app/Settings.h"
+#include "app/SheetExport.h"
 #include "app/Unit_planer.h"
 
 namespace {
@@ -62,4 +63,20 @@ int PrintPlanReport(const QString& path, const PlanReadResult& read) {
     const QByteArray json = QJsonDocument(report).toJson(QJsonDocument::Compact) + '\n';
     std::fwrite(json.constData(), 1, static_cast<std::size_t>(json.size()), stdout);
     return std::fflush(stdout) == 0 ? 0 : 1;
+}
+
+int ExportPlanSheet(const QString& output, const PlanReadResult& read, const PageSpec& spec) {
+    if (!read) {
+        PrintError(QString::fromStdString(read.error));
+        return 1;
+    }
+    const ScratchSettings settings;
+    TFormPlaner window;
+    window.ShowPlan(*read.plan);
+    QString error;
+    if (!ExportSheet(window.Planer(), window.Sheet(), window.CurrentCraneData(), output, spec, &error)) {
+        PrintProgramError(error);
+        return 1;
+    }
+    return 0;
 }

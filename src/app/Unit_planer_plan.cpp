@@ -54,6 +54,7 @@ PlanState TFormPlaner::CurrentPlan() const {
     plan.view.offsetY = PlanerCore->ViewOffset.y;
     plan.view.gridType = PlanerCore->Draw->GridType;
     plan.sketch = SketchFromObjects(PlanerCore->Draw->Objects(), toMetres);
+    plan.sheet = Sheet();
     return plan;
 }
 
@@ -90,5 +91,6 @@ void TFormPlaner::ShowPlan(const PlanState& plan) {
     PlanerCore->ViewOffset.y = plan.view.offsetY;
     PlanerCore->Draw->GridType = plan.view.gridType;
     ObjectsFromSketch(PlanerCore->Draw->Objects(), plan.sketch, perMetre);
+    SetSheet(plan.sheet);
     RefreshView();
 }

@@ -13,6 +13,7 @@
 #include "app/CommandLine.h"
 #include "app/PlanFileIO.h"
 #include "app/PlanReport.h"
+#include "app/SheetExport.h"
 #include "app/QtResources.h"
 #include "app/QuitAfterFirstPaint.h"
 #include "app/Unit_planer.h"
@@ -22,13 +23,7 @@ namespace {
 
 // A plan named on the command line that does not open leaves the new plan
 // the window started with, after saying why.
-void OpenPlan(TFormPlaner& window, const QString& path) {
-    const PlanReadResult read = ReadPlanFile(path);
-    if (read)
-        window.ShowPlan(*read.plan);
-    else
-        QMessageBox::warning(&window, QApplication::applicationName(), QString::fromStdString(read.error));
-}
+void OpenPlan(TFormPlaner& window, const QString& path) { window.OpenPlanFile(path); }
 
 int RunWindow(const QString& plan) {
     TFormPlaner window;
@@ -49,11 +44,14 @@ int AnswerOnTerminal(int argc, char** argv, const CommandLine& command) {
 }
 
 // --export, with its arguments checked and a QApplication on the offscreen
-// platform. The sheet export is not built in yet.
+// platform.
 int ExportPlan(const CommandLine& command) {
-    Q_UNUSED(command);
-    PrintProgramError(QStringLiteral("Export is not available in this build."));
-    return 1;
+    const CommandLine::ExportRequest& request = command.exportRequest();
+    PageSpec spec;
+    if (request.page) spec.paper = PaperFromName(*request.page).value_or(SheetPaper::A4);
+    spec.landscape = request.landscape;
+    if (request.dpi) spec.dpi = *request.dpi;
+    return ExportPlanSheet(request.output, ReadPlanFile(command.planPath()), spec);
 }
 
 }  // namespace
