@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QLabel>
@@ -170,4 +171,32 @@ TEST(PlanDocument, AutosavedPlanOfAVanishedWindowIsRestored) {
     EXPECT_EQ(w->Planer().Draw->Objects().Count(), 1);
     EXPECT_TRUE(w->isWindowModified());
     EXPECT_TRUE(PlanRecovery::Orphans().isEmpty());
+}
+
+// The hard way: a real process with the window, a change, SIGKILL once the
+// autosave is on disk, a new start, the plan back.
+TEST(PlanDocument, KilledProgramsPlanComesBackAtTheNextStart) {
+    QTemporaryDir home;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("XDG_DATA_HOME", home.filePath("data"));
+    env.insert("XDG_CONFIG_HOME", home.filePath("config"));
+    QProcess victim;
+    victim.setProcessEnvironment(env);
+    victim.start(LIFTORA_RECOVERY_WINDOW, {"change", "27.35"});
+    ASSERT_TRUE(victim.waitForStarted());
+    QByteArray said;
+    for (int i = 0; i < 300 && !said.contains("saved"); ++i) {
+        victim.waitForReadyRead(100);
+        said += victim.readAllStandardOutput();
+    }
+    ASSERT_TRUE(said.contains("saved")) << said.toStdString();
+    victim.kill();  // SIGKILL: no destructor, no clean exit
+    ASSERT_TRUE(victim.waitForFinished());
+
+    QProcess next;
+    next.setProcessEnvironment(env);
+    next.start(LIFTORA_RECOVERY_WINDOW, {"restore"});
+    ASSERT_TRUE(next.waitForFinished(30000));
+    EXPECT_EQ(next.readAllStandardOutput().trimmed(), "27.35 1");
 }

@@ -1,0 +1,64 @@
+// The main window in a process of its own, for the crash-recovery test:
+//   recovery_window change TEXT   types TEXT as the main boom length, adds a
+//                                 line, prints "saved" once the autosave is
+//                                 on disk and waits to be killed;
+//   recovery_window restore       starts a window, answers the recovery
+//                                 question with its default button and
+//                                 prints the main boom length and the number
+//                                 of sketch objects.
+#include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <cstdio>
+#include <cstring>
+
+#include "app/AppSetup.h"
+#include "app/PlanRecovery.h"
+#include "app/QtResources.h"
+#include "app/Unit_planer.h"
+#include "platform/NumberText.h"
+#include "sketch/Cobjectlist.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    SetUpApplicationNames();
+    InstallQtResourceReaders();
+    NumberText::SetDecimalSeparator(".");
+    if (argc >= 3 && std::strcmp(argv[1], "change") == 0) {
+        TFormPlaner window;
+        window.show();
+        window.edtMainBoomLength->setText(QString::fromLocal8Bit(argv[2]));
+        window.edtMainBoomLengthKeyUp(window.edtMainBoomLength);
+        window.Planer().Draw->Objects().AddLine2D({1, 2}, {3, 4}, 0);
+        window.RefreshView();
+        for (int i = 0; i < 100; ++i) {
+            QTest::qWait(100);
+            const QString path = window.RecoveryFile().Path();
+            if (!path.isEmpty() && QFile::exists(path)) {
+                std::printf("saved\n");
+                std::fflush(stdout);
+                return QApplication::exec();
+            }
+        }
+        return 1;
+    }
+    if (argc >= 2 && std::strcmp(argv[1], "restore") == 0) {
+        QTimer answer;
+        QObject::connect(&answer, &QTimer::timeout, [] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+                box->defaultButton()->click();
+        });
+        answer.start(50);
+        TFormPlaner window;
+        window.show();
+        QTest::qWait(1000);
+        std::printf("%s %d\n", window.edtMainBoomLength->text().toUtf8().constData(),
+                    window.Planer().Draw->Objects().Count());
+        return 0;
+    }
+    return 2;
+}
