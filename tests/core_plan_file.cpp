@@ -229,7 +229,47 @@ TEST(PlanFile, UnknownMembersAreSkipped) {
     PlanState expected;
     expected.crane.type = 1;
     expected.sketch = {Item(SketchKind::Line, {{0, 0}, {1, 1}}, 0)};
+    expected.lift.load = 12.5;
     EXPECT_EQ(*result.plan, expected);
+}
+
+// The lift check's inputs: what was entered comes back, what was not stays
+// "not entered", and a plan without them has no lift member at all.
+TEST(PlanFile, LiftInputsReadBackAsEntered) {
+    PlanState plan;
+    EXPECT_EQ(WritePlan(plan).find("\"lift\""), std::string::npos);
+    lift::LiftInputs& in = plan.lift;
+    in.load = 11535 * 0.45359237;
+    in.loadSource = lift::WeightSource::Certified;
+    in.rigging = 172.4;
+    in.hookBlock = 421.84;
+    in.ratedCapacity = 5307.03;
+    in.radius = 9.144;
+    in.capacityTable = {{6, 9000}, {9, 6000}, {12, 4100.5}};
+    in.thresholds = {70, 85, 100};
+    in.padForceSource = lift::PadForceSource::Estimated;
+    in.craneMass = 36000;
+    in.outriggerShare = lift::OutriggerShare::ThreeQuarters;
+    in.padShape = lift::PadShape::Round;
+    in.padDiameter = 0.6;
+    in.allowablePressure = 200;
+    in.trackMomentAlong = -1250.5;
+    in.trackGauge = 4.2;
+    const PlanReadResult back = ReadPlan(WritePlan(plan));
+    ASSERT_TRUE(back) << back.error;
+    EXPECT_EQ(back.plan->lift, in);
+    EXPECT_FALSE(back.plan->lift.deductions);
+
+    const std::pair<std::string, std::string> bad[] = {
+        {File(R"("lift": {"load": -1})"), "lift.load: out of range 0..1000000000000"},
+        {File(R"("lift": {"loadSource": "guessed"})"),
+         R"(lift.loadSource: not "weighed", "certified", "calculated" or "estimated")"},
+        {File(R"("lift": {"bands": [90, 75, 100]})"), "lift.bands: not rising"},
+        {File(R"("lift": {"capacityTable": [[5, -1]]})"), "lift.capacityTable[0]: a negative radius or capacity"},
+        {File(R"("lift": {"outrigger": {"share": 0.5}})"), "lift.outrigger.share: not 1 or 0.75"},
+        {File(R"("lift": {"crawler": {"gauge": "wide"}})"), "lift.crawler.gauge: not a number"},
+    };
+    for (const auto& [file, message] : bad) EXPECT_EQ(ReadPlan(file).error, message) << file;
 }
 
 // The example in the format's documentation is what this program writes.

@@ -116,6 +116,33 @@ TEST_F(ProgramCommandLine, ReportGivesTheWindowsFiguresWithoutADisplay) {
     EXPECT_TRUE(QDir(Path("config")).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
 }
 
+// The lift figures of the report: what the inputs give, in SI, and null for
+// what they do not give (never 0).
+TEST_F(ProgramCommandLine, ReportCarriesTheLiftFiguresWithNullsForWhatIsMissing) {
+    PlanState plan;
+    plan.lift.load = 8000;
+    plan.lift.rigging = 300;
+    plan.lift.hookBlock = 200;
+    plan.lift.ratedCapacity = 10000;
+    plan.lift.padForce = 250;
+    plan.lift.padWidth = 1.0;
+    plan.lift.padLength = 1.0;
+    const QString file = Path("lift.vvplan");
+    QString error;
+    ASSERT_TRUE(WritePlanFile(file, plan, &error)) << error.toStdString();
+    const Finished run = Program({"--report", file});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    const QJsonObject lift = QJsonDocument::fromJson(run.out).object()["lift"].toObject();
+    EXPECT_DOUBLE_EQ(lift["grossLoad"].toDouble(), 8500);
+    EXPECT_DOUBLE_EQ(lift["capacity"].toDouble(), 10000);
+    EXPECT_DOUBLE_EQ(lift["utilisation"].toDouble(), 85);
+    EXPECT_EQ(lift["band"].toString(), "critical");
+    EXPECT_DOUBLE_EQ(lift["padForce"].toDouble(), 250);
+    EXPECT_DOUBLE_EQ(lift["padPressure"].toDouble(), 250);
+    for (const char* missing : {"padAreaNeeded", "padSideNeeded", "trackPressureMax", "trackPressureMin", "trackTipping"})
+        EXPECT_TRUE(lift[missing].isNull()) << missing;
+}
+
 TEST_F(ProgramCommandLine, ReportOfAPlanThatDoesNotReadFailsWithOneLineNamingTheFile) {
     QFile broken(Path("broken.vvplan"));
     ASSERT_TRUE(broken.open(QIODevice::WriteOnly));

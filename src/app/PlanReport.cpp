@@ -13,10 +13,40 @@
 
 #include "app/CommandLine.h"
 #include "app/Settings.h"
+#include "crane/Ccranes.h"
+#include "geometry/Units.h"
+#include "lift/LiftCheck.h"
 #include "app/SheetExport.h"
 #include "app/Unit_planer.h"
 
 namespace {
+
+QJsonValue Figure(const std::optional<double>& v) { return v ? QJsonValue(*v) : QJsonValue(QJsonValue::Null); }
+
+// The lift check's figures for the plan as the window shows it: a chart is
+// read at the radius the boom geometry gives. A figure that what was entered
+// does not give is null, never 0.
+QJsonObject LiftFigures(TFormPlaner& window, const PlanState& plan) {
+    lift::LiftInputs inputs = plan.lift;
+    if (!inputs.capacityTable.empty()) {
+        const double toMetres = plan.unit == DisplayUnit::Imperial ? Units::MetresPerFoot : 1.0;
+        inputs.radius = window.Planer().Cranes->extensionTip.x * toMetres;
+    }
+    const lift::LiftResult r = lift::checkLift(inputs);
+    QJsonObject figures;
+    figures.insert("grossLoad", Figure(r.grossLoad));
+    figures.insert("capacity", Figure(r.capacity));
+    figures.insert("utilisation", Figure(r.utilisation));
+    figures.insert("band", r.band ? QJsonValue(lift::bandName(*r.band)) : QJsonValue(QJsonValue::Null));
+    figures.insert("padForce", Figure(r.padForce));
+    figures.insert("padPressure", Figure(r.padPressure));
+    figures.insert("padAreaNeeded", Figure(r.padAreaNeeded));
+    figures.insert("padSideNeeded", Figure(r.padSideNeeded));
+    figures.insert("trackPressureMax", Figure(r.trackPressureMax));
+    figures.insert("trackPressureMin", Figure(r.trackPressureMin));
+    figures.insert("trackTipping", r.trackTipping ? QJsonValue(*r.trackTipping) : QJsonValue(QJsonValue::Null));
+    return figures;
+}
 
 // The window stores its choices as soon as it is built. A report is no use
 // of the window, so it reads the user's choices from a copy and writes to
@@ -60,6 +90,7 @@ int PrintPlanReport(const QString& path, const PlanReadResult& read) {
     report.insert("craneType", read.plan->crane.type);
     if (const auto* crane = window.findChild<QComboBox*>("cboCraneType"))
         report.insert("craneName", crane->itemData(crane->currentIndex(), Qt::ToolTipRole).toString());
+    report.insert("lift", LiftFigures(window, *read.plan));
     const QByteArray json = QJsonDocument(report).toJson(QJsonDocument::Compact) + '\n';
     std::fwrite(json.constData(), 1, static_cast<std::size_t>(json.size()), stdout);
     return std::fflush(stdout) == 0 ? 0 : 1;

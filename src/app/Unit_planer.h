@@ -84,6 +84,7 @@ public:
     PlanHistory& UndoHistory() { return *History; }
     PlanRecovery& RecoveryFile() { return *Recovery; }
     QString PlanPath;  // empty for a plan never saved
+    lift::LiftInputs LiftData;  // the lift check's inputs, carried with the plan
     void ApplyLanguage();
     std::string UnitLabel() const;
     void LoadSettings();

@@ -21,12 +21,16 @@ struct BandThresholds {
     double normalMax = 75.0;
     double criticalMax = 90.0;
     double highMax = 100.0;
+
+    bool operator==(const BandThresholds&) const = default;
 };
 
 // One row of a capacity chart for the current boom length.
 struct CapacityPoint {
     double radius = 0.0;    // m
     double capacity = 0.0;  // kg
+
+    bool operator==(const CapacityPoint&) const = default;
 };
 
 // How the largest outrigger force is found.
@@ -74,6 +78,8 @@ struct LiftInputs {
     std::optional<double> trackLength;        // L, m
     std::optional<double> trackWidth;         // b, m
     std::optional<double> trackGauge;         // g, m (centre to centre)
+
+    bool operator==(const LiftInputs&) const = default;
 };
 
 // The inputs by name, so a result can point the window at a field.

@@ -233,6 +233,87 @@ void ReadSheet(const Fields& sheet, SheetFields& s) {
     for (const auto& [key, field] : SheetFieldNames) sheet.String(key.data(), s.*field);
 }
 
+// Masses, forces, pressures and lengths of the lift check: from 0 to a bound
+// no crane comes near; moments may have either sign.
+constexpr double kLiftMax = 1e12;
+
+void ReadLift(const Fields& lift, lift::LiftInputs& in) {
+    lift.Number("load", in.load, 0, kLiftMax);
+    if (const Value* source = lift.Find("loadSource")) {
+        const Path at = lift.At().Member("loadSource");
+        const std::string key = String(*source, at);
+        const auto parsed = lift::weightSourceFromKey(key);
+        if (!parsed) Fail(at, "not \"weighed\", \"certified\", \"calculated\" or \"estimated\"");
+        in.loadSource = *parsed;
+    }
+    lift.Number("rigging", in.rigging, 0, kLiftMax);
+    lift.Number("hookBlock", in.hookBlock, 0, kLiftMax);
+    lift.Number("deductions", in.deductions, 0, kLiftMax);
+    lift.Number("capacity", in.ratedCapacity, 0, kLiftMax);
+    lift.Number("capacityRadius", in.radius, 0, kLiftMax);
+    lift.Number("capacityBoomLength", in.boomLength, 0, kLiftMax);
+    if (const Value* table = lift.Find("capacityTable")) {
+        const Path at = lift.At().Member("capacityTable");
+        if (!table->IsArray()) Fail(at, "not an array");
+        if (table->Size() > 1000) Fail(at, "more than 1000 rows");
+        for (rapidjson::SizeType i = 0; i < table->Size(); ++i) {
+            const cVector2D row = Point((*table)[i], at.Element(i), kLiftMax);
+            if (row.x < 0 || row.y < 0) Fail(at.Element(i), "a negative radius or capacity");
+            in.capacityTable.push_back({row.x, row.y});
+        }
+    }
+    if (const Value* bands = lift.Find("bands")) {
+        const Path at = lift.At().Member("bands");
+        if (!bands->IsArray() || bands->Size() != 3) Fail(at, "not three percentages");
+        const double a = Number((*bands)[0], at.Element(0), 0, 1000);
+        const double b = Number((*bands)[1], at.Element(1), 0, 1000);
+        const double c = Number((*bands)[2], at.Element(2), 0, 1000);
+        if (!(a < b && b < c)) Fail(at, "not rising");
+        in.thresholds = {a, b, c};
+    }
+    if (const auto outrigger = lift.Object("outrigger")) {
+        outrigger->Number("force", in.padForce, 0, kLiftMax);
+        // Where the force comes from and the pad's shape, when the file does
+        // not say, follow from what it holds.
+        if (in.padForce)
+            in.padForceSource = lift::PadForceSource::Entered;
+        else if (outrigger->Find("craneMass"))
+            in.padForceSource = lift::PadForceSource::Estimated;
+        if (const Value* source = outrigger->Find("forceSource")) {
+            const Path at = outrigger->At().Member("forceSource");
+            const std::string key = String(*source, at);
+            if (key != "entered" && key != "estimated") Fail(at, "not \"entered\" or \"estimated\"");
+            in.padForceSource = key == "entered" ? lift::PadForceSource::Entered : lift::PadForceSource::Estimated;
+        }
+        if (const Value* share = outrigger->Find("share")) {
+            const Path at = outrigger->At().Member("share");
+            const double f = Number(*share, at, 0, 1);
+            if (f != 1.0 && f != 0.75) Fail(at, "not 1 or 0.75");
+            in.outriggerShare = f == 1.0 ? lift::OutriggerShare::Full : lift::OutriggerShare::ThreeQuarters;
+        }
+        outrigger->Number("craneMass", in.craneMass, 0, kLiftMax);
+        outrigger->Number("padWidth", in.padWidth, 0, kLiftMax);
+        outrigger->Number("padLength", in.padLength, 0, kLiftMax);
+        outrigger->Number("padDiameter", in.padDiameter, 0, kLiftMax);
+        if (in.padDiameter) in.padShape = lift::PadShape::Round;
+        if (const Value* shape = outrigger->Find("padShape")) {
+            const Path at = outrigger->At().Member("padShape");
+            const std::string key = String(*shape, at);
+            if (key != "rectangle" && key != "round") Fail(at, "not \"rectangle\" or \"round\"");
+            in.padShape = key == "round" ? lift::PadShape::Round : lift::PadShape::Rectangle;
+        }
+        outrigger->Number("allowedPressure", in.allowablePressure, 0, kLiftMax);
+    }
+    if (const auto crawler = lift.Object("crawler")) {
+        crawler->Number("load", in.trackVerticalLoad, 0, kLiftMax);
+        crawler->Number("momentAcross", in.trackMomentAcross, -kLiftMax, kLiftMax);
+        crawler->Number("momentAlong", in.trackMomentAlong, -kLiftMax, kLiftMax);
+        crawler->Number("trackLength", in.trackLength, 0, kLiftMax);
+        crawler->Number("trackWidth", in.trackWidth, 0, kLiftMax);
+        crawler->Number("gauge", in.trackGauge, 0, kLiftMax);
+    }
+}
+
 // The version is checked before anything else is read: a newer file may
 // mean something else by the same members.
 void CheckFormatAndVersion(const Fields& file) {
@@ -264,8 +345,7 @@ PlanState ReadDocument(const Value& doc) {
     if (const auto view = file.Object("view")) ReadView(*view, plan.view);
     if (const Value* sketch = file.Find("sketch")) ReadSketch(*sketch, root.Member("sketch"), plan.sketch);
     if (const auto sheet = file.Object("sheet")) ReadSheet(*sheet, plan.sheet);
-    // "lift", the lift check's inputs, is not read yet: like any member this
-    // version does not know, it is skipped.
+    if (const auto lift = file.Object("lift")) ReadLift(*lift, plan.lift);
     return plan;
 }
 

@@ -98,7 +98,100 @@ void WriteSheet(Out& out, const SheetFields& sheet) {
         out.text += key == SheetFieldNames.front().key ? "\n    " : ",\n    ";
         out.String(key, sheet.*field);
     }
-    out.text += "\n  }\n";
+    out.text += "\n  }";
+}
+
+// Members "not entered" are left out, so a missing member reads back as
+// not entered.
+class Members {
+public:
+    Members(Out& out, std::string_view key, const char* indent) : out(out), indent(indent) {
+        out.text += ",\n";
+        out.text += indent;
+        out.Key(key);
+        out.text += '{';
+    }
+    ~Members() {
+        out.text += '\n';
+        out.text += indent;
+        out.text += '}';
+    }
+    void Next() {
+        out.text += first ? "\n  " : ",\n  ";
+        out.text += indent;
+        first = false;
+    }
+    void Number(std::string_view key, const std::optional<double>& v) {
+        if (!v) return;
+        Next();
+        out.Number(key, *v);
+    }
+    void Number(std::string_view key, double v) {
+        Next();
+        out.Number(key, v);
+    }
+    Out& out;
+
+private:
+    const char* indent;
+    bool first = true;
+};
+
+bool Entered(const lift::LiftInputs& in) { return !(in == lift::LiftInputs()); }
+
+void WriteLift(Out& out, const lift::LiftInputs& in) {
+    Members lift(out, "lift", "  ");
+    lift.Number("load", in.load);
+    lift.Next();
+    out.String("loadSource", lift::weightSourceKey(in.loadSource));
+    lift.Number("rigging", in.rigging);
+    lift.Number("hookBlock", in.hookBlock);
+    lift.Number("deductions", in.deductions);
+    lift.Number("capacity", in.ratedCapacity);
+    lift.Number("capacityRadius", in.radius);
+    lift.Number("capacityBoomLength", in.boomLength);
+    if (!in.capacityTable.empty()) {
+        lift.Next();
+        out.Key("capacityTable");
+        out.text += '[';
+        for (std::size_t i = 0; i < in.capacityTable.size(); ++i) {
+            if (i > 0) out.text += ", ";
+            out.Point(cVector2D(in.capacityTable[i].radius, in.capacityTable[i].capacity));
+        }
+        out.text += ']';
+    }
+    lift.Next();
+    out.Key("bands");
+    out.text += '[';
+    JsonText::AppendNumber(out.text, in.thresholds.normalMax);
+    out.text += ", ";
+    JsonText::AppendNumber(out.text, in.thresholds.criticalMax);
+    out.text += ", ";
+    JsonText::AppendNumber(out.text, in.thresholds.highMax);
+    out.text += ']';
+    {
+        Members pad(out, "outrigger", "    ");
+        pad.Next();
+        out.String("forceSource", in.padForceSource == lift::PadForceSource::Entered ? "entered" : "estimated");
+        pad.Number("force", in.padForce);
+        pad.Number("share", lift::shareFactor(in.outriggerShare));
+        pad.Number("craneMass", in.craneMass);
+        pad.Next();
+        out.String("padShape", in.padShape == lift::PadShape::Round ? "round" : "rectangle");
+        pad.Number("padWidth", in.padWidth);
+        pad.Number("padLength", in.padLength);
+        pad.Number("padDiameter", in.padDiameter);
+        pad.Number("allowedPressure", in.allowablePressure);
+    }
+    {
+        Members crawler(out, "crawler", "    ");
+        crawler.Number("load", in.trackVerticalLoad);
+        crawler.Number("momentAcross", in.trackMomentAcross);
+        crawler.Number("momentAlong", in.trackMomentAlong);
+        crawler.Number("trackLength", in.trackLength);
+        crawler.Number("trackWidth", in.trackWidth);
+        crawler.Number("gauge", in.trackGauge);
+    }
 }
 
 }  // namespace
@@ -118,6 +211,7 @@ std::string WritePlan(const PlanState& plan) {
     WriteView(out, plan.view);
     WriteSketch(out, plan.sketch);
     WriteSheet(out, plan.sheet);
-    out.text += "}\n";
+    if (Entered(plan.lift)) WriteLift(out, plan.lift);
+    out.text += "\n}\n";
     return std::move(out.text);
 }

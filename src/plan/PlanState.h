@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "geometry/Cvector2d.h"
+#include "lift/LiftInputs.h"
 #include "plan/SheetFields.h"
 
 enum class DisplayUnit { Metric, Imperial };
@@ -67,6 +68,8 @@ struct PlanState {
     ViewSetup view;
     std::vector<SketchItem> sketch;  // in drawing order
     SheetFields sheet;
+    // The lift check's inputs; in the file only once something is entered.
+    lift::LiftInputs lift;
 
     bool operator==(const PlanState&) const = default;
 };
