@@ -11,6 +11,8 @@
 #include <QTemporaryDir>
 #include <cstdio>
 
+#include <functional>
+
 #include "app/CommandLine.h"
 #include "app/Settings.h"
 #include "crane/Ccranes.h"
@@ -71,43 +73,43 @@ QString LabelText(const TFormPlaner& window, const char* name) {
     return label ? label->text() : QString();
 }
 
+// Both commands read their figures off a hidden window that shows the plan;
+// a plan that did not read ends them with its one line.
+int WithPlanShown(const PlanReadResult& read, const std::function<int(TFormPlaner&)>& work) {
+    if (!read) {
+        PrintError(QString::fromStdString(read.error));
+        return 1;
+    }
+    const ScratchSettings settings;
+    TFormPlaner window;
+    window.ShowPlan(*read.plan);
+    return work(window);
+}
+
 }  // namespace
 
 int PrintPlanReport(const QString& path, const PlanReadResult& read) {
-    if (!read) {
-        PrintError(QString::fromStdString(read.error));
-        return 1;
-    }
-    const ScratchSettings settings;
-    TFormPlaner window;
-    window.ShowPlan(*read.plan);
-
-    QJsonObject report;
-    report.insert("file", path);
-    report.insert("unit", read.plan->unit == DisplayUnit::Imperial ? "ft" : "m");
-    report.insert("radius", LabelText(window, "lblInfoRadius"));
-    report.insert("radiusHeight", LabelText(window, "lblInfoRadiusHeight"));
-    report.insert("craneType", read.plan->crane.type);
-    if (const auto* crane = window.findChild<QComboBox*>("cboCraneType"))
-        report.insert("craneName", crane->itemData(crane->currentIndex(), Qt::ToolTipRole).toString());
-    report.insert("lift", LiftFigures(window, *read.plan));
-    const QByteArray json = QJsonDocument(report).toJson(QJsonDocument::Compact) + '\n';
-    std::fwrite(json.constData(), 1, static_cast<std::size_t>(json.size()), stdout);
-    return std::fflush(stdout) == 0 ? 0 : 1;
+    return WithPlanShown(read, [&](TFormPlaner& window) {
+        QJsonObject report;
+        report.insert("file", path);
+        report.insert("unit", read.plan->unit == DisplayUnit::Imperial ? "ft" : "m");
+        report.insert("radius", LabelText(window, "lblInfoRadius"));
+        report.insert("radiusHeight", LabelText(window, "lblInfoRadiusHeight"));
+        report.insert("craneType", read.plan->crane.type);
+        if (const auto* crane = window.findChild<QComboBox*>("cboCraneType"))
+            report.insert("craneName", crane->itemData(crane->currentIndex(), Qt::ToolTipRole).toString());
+        report.insert("lift", LiftFigures(window, *read.plan));
+        const QByteArray json = QJsonDocument(report).toJson(QJsonDocument::Compact) + '\n';
+        std::fwrite(json.constData(), 1, static_cast<std::size_t>(json.size()), stdout);
+        return std::fflush(stdout) == 0 ? 0 : 1;
+    });
 }
 
-int ExportPlanSheet(const QString& output, const PlanReadResult& read, const PageSpec& spec) {
-    if (!read) {
-        PrintError(QString::fromStdString(read.error));
-        return 1;
-    }
-    const ScratchSettings settings;
-    TFormPlaner window;
-    window.ShowPlan(*read.plan);
-    QString error;
-    if (!ExportSheet(window.Planer(), window.Sheet(), window.CurrentCraneData(), output, spec, &error)) {
+int ExportPlanSheet(const QString& output, const PlanReadResult& read, const PageSetup& setup) {
+    return WithPlanShown(read, [&](TFormPlaner& window) {
+        QString error;
+        if (ExportSheet(window.Planer(), window.Sheet(), window.CurrentCraneData(), output, setup, &error)) return 0;
         PrintProgramError(error);
         return 1;
-    }
-    return 0;
+    });
 }
