@@ -66,8 +66,8 @@ struct Sheet : ::testing::Test {
         ASSERT_TRUE(dir.isValid());
     }
     QString path(const QString& name) const { return dir.filePath(name); }
-    bool exportTo(const QString& file, const PageSpec& spec, QString* error = nullptr) {
-        return ExportSheet(w->Planer(), w->Sheet(), w->CurrentCraneData(), file, spec, error);
+    bool exportTo(const QString& file, const PageSetup& setup, QString* error = nullptr) {
+        return ExportSheet(w->Planer(), w->Sheet(), w->CurrentCraneData(), file, setup, error);
     }
     void openPreviewWithoutPrinter() {
         w->ForgetPrinters();
@@ -123,24 +123,24 @@ TEST_F(Sheet, PdfIsOnePageOfTheChosenPaperWithTheTitleBlockAsRealText) {
 
 TEST_F(Sheet, SvgAndPngOpenAgainAtThePapersSize) {
     for (const PaperCase& c : kPaperCases) {
-        const PageSpec spec{c.paper, c.landscape, 150};
+        const PageSetup setup{c.paper, c.landscape, 150};
         QString error;
-        ASSERT_TRUE(exportTo(path("sheet.svg"), spec, &error)) << error.toStdString();
+        ASSERT_TRUE(exportTo(path("sheet.svg"), setup, &error)) << error.toStdString();
         QSvgRenderer svg(path("sheet.svg"));
         ASSERT_TRUE(svg.isValid());
-        const QSize pixels = SheetPagePixels(spec, 1200);
+        const QSize pixels = SheetPagePixels(setup, 1200);
         EXPECT_EQ(svg.viewBox().size(), pixels);
 
-        ASSERT_TRUE(exportTo(path("sheet.png"), spec, &error)) << error.toStdString();
+        ASSERT_TRUE(exportTo(path("sheet.png"), setup, &error)) << error.toStdString();
         const QImage png(path("sheet.png"));
         ASSERT_FALSE(png.isNull());
-        EXPECT_EQ(png.size(), SheetPagePixels(spec, 150));
+        EXPECT_EQ(png.size(), SheetPagePixels(setup, 150));
         EXPECT_NEAR(png.width() / 150.0 * 72, c.widthPt, 1.0);
         EXPECT_NEAR(png.dotsPerMeterX() * 0.0254, 150, 0.5);
     }
     // 300 dpi by default, from the preview page's spin box.
     EXPECT_EQ(w->spnExportDpi->value(), 300);
-    EXPECT_EQ(w->CurrentPageSpec().dpi, 300);
+    EXPECT_EQ(w->CurrentPageSetup().dpi, 300);
 }
 
 TEST_F(Sheet, UnknownExtensionsAndUnwritablePlacesAreRefusedWithoutAFile) {
@@ -172,7 +172,7 @@ TEST_F(Sheet, ThePdfLooksLikeThePreview) {
     ASSERT_EQ(w->NotebookMain->currentIndex(), 1);
     const QImage preview = w->imgPreview->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
     ASSERT_GT(preview.width(), 100);
-    ASSERT_TRUE(exportTo(path("sheet.pdf"), w->CurrentPageSpec()));
+    ASSERT_TRUE(exportTo(path("sheet.pdf"), w->CurrentPageSetup()));
     bool ok = false;
     RunTool("pdftoppm", {"-png", "-singlefile", "-scale-to-x", QString::number(preview.width()), "-scale-to-y",
                      QString::number(preview.height()), path("sheet.pdf"), path("page")},
@@ -187,7 +187,7 @@ TEST_F(Sheet, ThePdfLooksLikeThePreview) {
     // of place does, in either picture. The scene itself is left out: the
     // preview sizes the rulers' point-sized text for the screen, as the main
     // view does, so its ruler bands are wider than on paper.
-    const PageLayout layout = ComputePageLayout(page.width(), page.height(), SheetPageWidthMM(w->CurrentPageSpec()));
+    const PageLayout layout = ComputePageLayout(page.width(), page.height(), SheetPageWidthMM(w->CurrentPageSetup()));
     constexpr int kCell = 4;
     const int cols = page.width() / kCell, rows = page.height() / kCell;
     auto means = [&](const QImage& im) {

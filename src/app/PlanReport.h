@@ -11,8 +11,8 @@
 // could not be read (one line on standard error).
 int PrintPlanReport(const QString& path, const PlanReadResult& read);
 
-struct PageSpec;
+struct PageSetup;
 // --export: the sheet of the plan read from a file into output (its type by
 // the extension); nothing is left at output on failure. 0 on success, else 1
 // after one line on standard error.
-int ExportPlanSheet(const QString& output, const PlanReadResult& read, const PageSpec& spec);
+int ExportPlanSheet(const QString& output, const PlanReadResult& read, const PageSetup& setup);

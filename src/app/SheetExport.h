@@ -14,7 +14,7 @@ struct SheetFields;
 
 enum class SheetPaper { A4, A3, Letter, Legal };
 
-struct PageSpec {
+struct PageSetup {
     SheetPaper paper = SheetPaper::A4;
     bool landscape = false;
     int dpi = 300;  // PNG only; PDF and SVG are vectors
@@ -24,14 +24,14 @@ struct PageSpec {
 std::optional<SheetPaper> PaperFromName(const QString& name);
 QPageSize::PageSizeId PaperSizeId(SheetPaper paper);
 // The whole sheet of paper, no margins: the page's frame keeps its own.
-QPageLayout SheetPageLayout(const PageSpec& spec);
-// The paper's size in pixels at dpi, in the spec's orientation.
-QSize SheetPagePixels(const PageSpec& spec, int dpi);
+QPageLayout SheetPageLayout(const PageSetup& setup);
+// The paper's size in pixels at dpi, in the setup's orientation.
+QSize SheetPagePixels(const PageSetup& setup, int dpi);
 // The paper's width in millimetres, as the page layout takes it.
-int SheetPageWidthMM(const PageSpec& spec);
+int SheetPageWidthMM(const PageSetup& setup);
 
 // Writes the sheet to path atomically (the file appears complete or not at
 // all). The planner needs its form (the window or another cPlanerForm).
 // On failure returns false and, if error is given, says why.
 bool ExportSheet(cPlaner& planer, const SheetFields& fields, const CraneData& crane, const QString& path,
-                 const PageSpec& spec, QString* error);
+                 const PageSetup& setup, QString* error);

@@ -105,7 +105,7 @@ public:
     // The crane figures of the sheet, as the window shows them now.
     CraneData CurrentCraneData() const;
     // Paper, orientation and PNG resolution as chosen on the preview page.
-    PageSpec CurrentPageSpec() const;
+    PageSetup CurrentPageSetup() const;
     // Exports through a save dialog (suffix "pdf", "svg" or "png").
     void ExportSheetAs(const QString& suffix);
     // Asks for the file to export to (proposed name, filter); "" cancels.

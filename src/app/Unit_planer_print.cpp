@@ -74,7 +74,7 @@ void TFormPlaner::ForgetPrinters() {
 QSize TFormPlaner::PreviewPagePixels() const {
     if (QPrinter* printer = SelectedPrinter(cboDrucker, Printer.get())) return {printer->width(), printer->height()};
     // Printer resolution, so the layout's arithmetic matches a printed page.
-    return SheetPagePixels(CurrentPageSpec(), 600);
+    return SheetPagePixels(CurrentPageSetup(), 600);
 }
 
 void TFormPlaner::RenderPreview() {
@@ -90,7 +90,7 @@ void TFormPlaner::RenderPreview() {
     bitmap.setDotsPerMeterX(dotsPerMetre);
     bitmap.setDotsPerMeterY(dotsPerMetre);
     bitmap.fill(Qt::white);
-    const int pageWidthMM = printer ? printer->widthMM() : SheetPageWidthMM(CurrentPageSpec());
+    const int pageWidthMM = printer ? printer->widthMM() : SheetPageWidthMM(CurrentPageSetup());
     RenderPreviewPage(*PlanerCore, bitmap, pageWidthMM, SheetData, CurrentCraneData());
     imgPreview->setPixmap(QPixmap::fromImage(bitmap));
 }
@@ -155,6 +155,6 @@ void TFormPlaner::btnPrinterSetupClick() {
 }
 
 void TFormPlaner::cboPaperSizeChange() {
-    if (Printer) Printer->setPageSize(QPageSize(PaperSizeId(CurrentPageSpec().paper)));
+    if (Printer) Printer->setPageSize(QPageSize(PaperSizeId(CurrentPageSetup().paper)));
     sBoxPreviewResize();
 }

@@ -180,12 +180,12 @@ CraneData TFormPlaner::CurrentCraneData() const {
     return d;
 }
 
-PageSpec TFormPlaner::CurrentPageSpec() const {
-    PageSpec spec;
-    spec.paper = static_cast<SheetPaper>(cboPaperSize->currentData().toInt());
-    spec.landscape = rbLandscape->isChecked();
-    spec.dpi = spnExportDpi->value();
-    return spec;
+PageSetup TFormPlaner::CurrentPageSetup() const {
+    PageSetup setup;
+    setup.paper = static_cast<SheetPaper>(cboPaperSize->currentData().toInt());
+    setup.landscape = rbLandscape->isChecked();
+    setup.dpi = spnExportDpi->value();
+    return setup;
 }
 
 void TFormPlaner::ExportSheetAs(const QString& suffix) {
@@ -199,6 +199,6 @@ void TFormPlaner::ExportSheetAs(const QString& suffix) {
     if (path.isEmpty()) return;
     if (!path.endsWith("." + suffix, Qt::CaseInsensitive)) path += "." + suffix;
     QString error;
-    if (!ExportSheet(*PlanerCore, SheetData, CurrentCraneData(), path, CurrentPageSpec(), &error))
+    if (!ExportSheet(*PlanerCore, SheetData, CurrentCraneData(), path, CurrentPageSetup(), &error))
         QMessageBox::warning(this, QString::fromStdString(Language->Lookup("sheet.exportfailed")), error);
 }

@@ -47,11 +47,11 @@ int AnswerOnTerminal(int argc, char** argv, const CommandLine& command) {
 // platform.
 int ExportPlan(const CommandLine& command) {
     const CommandLine::ExportRequest& request = command.exportRequest();
-    PageSpec spec;
-    if (request.page) spec.paper = PaperFromName(*request.page).value_or(SheetPaper::A4);
-    spec.landscape = request.landscape;
-    if (request.dpi) spec.dpi = *request.dpi;
-    return ExportPlanSheet(request.output, ReadPlanFile(command.planPath()), spec);
+    PageSetup setup;
+    if (request.page) setup.paper = PaperFromName(*request.page).value_or(SheetPaper::A4);
+    setup.landscape = request.landscape;
+    if (request.dpi) setup.dpi = *request.dpi;
+    return ExportPlanSheet(request.output, ReadPlanFile(command.planPath()), setup);
 }
 
 }  // namespace
