@@ -305,6 +305,18 @@ void AppTile(QPainter& p, double, double) {
     for (double x : {3.2, 6.2, 11.2}) p.drawEllipse(QRectF(x, 11.6, 2.6, 2.6));
 }
 
+// A load block on the hook with a gauge's needle: the lift check.
+void LiftCheck(QPainter& p, double, double) {
+    p.setPen(QPen(QColor(60, 60, 60), 1.2));
+    p.drawLine(QPointF(8, 0.5), QPointF(8, 4));
+    p.drawArc(QRectF(6.5, 3, 3, 3), 180 * 16, 180 * 16);
+    p.setPen(QPen(QColor(40, 40, 40), 0.8));
+    p.setBrush(QColor(255, 176, 0));
+    p.drawPolygon(QPolygonF({QPointF(4, 7), QPointF(12, 7), QPointF(14.5, 15), QPointF(1.5, 15)}));
+    p.setPen(QPen(QColor(200, 30, 30), 1.4, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(8, 13.5), QPointF(11, 9.5));
+}
+
 // The value panels' small letters: position, width, height, length.
 void PanelLetter(QPainter& p, double w, double h, const char* letter) { Letter(p, w, h, 9, letter); }
 
@@ -347,6 +359,7 @@ const QHash<QString, Glyph>& Glyphs() {
         {"extlength", ExtensionLength},
         {"extangle", ExtensionAngle},
         {"radius", Radius},
+        {"liftcheck", LiftCheck},
         {"cancel", Cancel},
         {"up", [](QPainter& p, double, double) { Pointer(p, 0); }},
         {"right", [](QPainter& p, double, double) { Pointer(p, 1); }},

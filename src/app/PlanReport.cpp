@@ -16,7 +16,6 @@
 #include "app/CommandLine.h"
 #include "app/Settings.h"
 #include "crane/Ccranes.h"
-#include "geometry/Units.h"
 #include "lift/LiftCheck.h"
 #include "app/SheetExport.h"
 #include "app/Unit_planer.h"
@@ -29,11 +28,7 @@ QJsonValue Figure(const std::optional<double>& v) { return v ? QJsonValue(*v) : 
 // read at the radius the boom geometry gives. A figure that what was entered
 // does not give is null, never 0.
 QJsonObject LiftFigures(TFormPlaner& window, const PlanState& plan) {
-    lift::LiftInputs inputs = plan.lift;
-    if (!inputs.capacityTable.empty()) {
-        const double toMetres = plan.unit == DisplayUnit::Imperial ? Units::MetresPerFoot : 1.0;
-        inputs.radius = window.Planer().Cranes->extensionTip.x * toMetres;
-    }
+    const lift::LiftInputs inputs = WithCurrentRadius(plan.lift, window.CurrentRadiusMetres());
     const lift::LiftResult r = lift::checkLift(inputs);
     QJsonObject figures;
     figures.insert("grossLoad", Figure(r.grossLoad));

@@ -16,6 +16,9 @@ inline constexpr const char* GridTypeKey = "GridType";
 // The window's normal (not maximised) geometry, and whether it was maximised.
 inline constexpr const char* WindowGeometryKey = "WindowGeometry";
 inline constexpr const char* WindowMaximizedKey = "WindowMaximized";
+// The lift check's band limits in percent (normal, critical, high), which
+// every new plan starts with.
+inline constexpr const char* LiftBandsKey = "LiftBands";
 
 // German (1000) for a German-speaking user, English (1001) for everyone else.
 int DefaultLanguageId(QLocale::Language userLanguage);

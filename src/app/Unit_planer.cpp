@@ -122,6 +122,7 @@ void TFormPlaner::RefreshView() {
     // The span stays in the display unit; the crane drawing scales it as is.
     crane.outriggerSpan = static_cast<float>(NumberText::StrToFloatDef(EditText(FormEdit::Outrigger), 0));
     PlanerCore->Cranes->UpdateBoomGeometry();
+    UpdateLiftCheck();
     if (NotebookMain->currentIndex() == 1) {
         RenderPreview();
         NoteChange();

@@ -22,11 +22,16 @@
 #include "plan/SheetFields.h"
 #include "app/SheetBlock.h"
 #include "app/SheetExport.h"
+#include "app/LiftLines.h"
+#include "lift/LiftForm.h"
 
 class QAction;
 class QBoxLayout;
 class QCheckBox;
 class QComboBox;
+class QDockWidget;
+class QSettings;
+class LiftCheckPanel;
 class QFrame;
 class QKeyEvent;
 class QLabel;
@@ -84,7 +89,21 @@ public:
     PlanHistory& UndoHistory() { return *History; }
     PlanRecovery& RecoveryFile() { return *Recovery; }
     QString PlanPath;  // empty for a plan never saved
-    lift::LiftInputs LiftData;  // the lift check's inputs, carried with the plan
+    // The lift check's inputs as typed, carried with the plan
+    // (Unit_planer_lift.cpp).
+    lift::LiftForm LiftFormData;
+    // The band limits a new plan starts with, kept with the settings.
+    lift::BandThresholds UserBands;
+    // Builds the lift-check panel and its dock (hidden) if not yet done.
+    void EnsureLiftPanel();
+    // Shows the figures at the radius the boom gives now.
+    void UpdateLiftCheck();
+    std::optional<double> CurrentRadiusMetres() const;
+    lift::LiftResult CurrentLiftResult() const;
+    // The check in words, as the panel and the sheet show it.
+    std::vector<LiftLine> CurrentLiftLines() const;
+    lift::UnitSystem LiftUnits() const;
+    LiftText LiftLookup() const;
     void ApplyLanguage();
     std::string UnitLabel() const;
     void LoadSettings();
@@ -193,6 +212,11 @@ public slots:
     void tbUndoClick();
     void tbRedoClick();
     void OfferRecovery();
+    // lift check (_lift)
+    void tbLiftCheckClick();
+    void LiftTextEdited(int edit, const QString& text);
+    void LiftTableEdited(int row, int column, const QString& text);
+    void LiftChoiceChanged();
     // print preview (_print)
     void tbPrintPreviewClick();
     void tbPreviewCancelClick();
@@ -252,6 +276,9 @@ public:
     QToolButton *tbSelect = nullptr, *tbDrawDelete = nullptr, *tbLinie = nullptr, *tbPolygone = nullptr,
                 *tbRechteck = nullptr, *tbElipse = nullptr, *tbDreieck = nullptr, *tbArrow = nullptr,
                 *tbText = nullptr, *tbBemassung = nullptr;
+    QToolButton* tbLiftCheck = nullptr;
+    QDockWidget* dockLiftCheck = nullptr;  // built on first use
+    LiftCheckPanel* LiftPanel = nullptr;
     QFrame* Panel19 = nullptr;
     TKranView* KranViewFront = nullptr;
     QLabel *lblMouseInfo = nullptr, *JvlblH = nullptr;
@@ -327,6 +354,10 @@ private:
     ViewCursor CursorAt(int x, int y);
     void MoveRulerMarkers(std::optional<cVector2D> to);
     bool NumberKeyPress(QLineEdit* edit, QKeyEvent* e);
+    void ApplyLiftLanguage();
+    void ShowLiftForm();
+    void LiftInputsChanged(bool typing);
+    void LoadLiftBands(QSettings& settings);
 
     std::unique_ptr<cPlaner> PlanerCore;
     std::unique_ptr<cLanguage> Language;

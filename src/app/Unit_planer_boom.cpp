@@ -7,6 +7,7 @@
 #include <QToolButton>
 
 #include "app/Icons.h"
+#include "app/NumberKeys.h"
 #include "app/Unit_planer.h"
 #include "platform/Util.h"
 #include "platform/NumberText.h"
@@ -35,44 +36,13 @@ void TFormPlaner::sbExtensionAngleTopClick() { stepEdit(edtExtensionAngle, -1, t
 void TFormPlaner::sbExtensionAngleBottomClick() { stepEdit(edtExtensionAngle, +1, false, 0, true, 90); }
 
 bool TFormPlaner::NumberKeyPress(QLineEdit* edit, QKeyEvent* e) {
-    // Tab and Shift+Tab move the focus on, as in any form; Qt does that
-    // once the key gets past this filter.
-    if (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab) return false;
-    // Clipboard shortcuts would bypass the per-character filter.
-    if (e->matches(QKeySequence::Paste) || e->matches(QKeySequence::Cut) || e->matches(QKeySequence::Copy) ||
-        e->matches(QKeySequence::Undo) || e->matches(QKeySequence::Redo) || e->matches(QKeySequence::SelectAll))
-        return true;
-    const QString text = e->text();
-    if (text.isEmpty() || e->key() == Qt::Key_Delete) return false;  // navigation and editing keys
-    if (text.size() != 1) return true;  // one character at a time
-    std::string key = e->key() == Qt::Key_Backspace ? std::string("\b") : text.toStdString();
-    const std::string typed = key;
-    if (edit == edtRotateAxle || edit == edtRotationHeight)
-        edtRotateAxleKeyPress(edit, key);
-    else
-        edtMainBoomLengthKeyPress(edit, key);
-    if (key.empty()) return true;
-    if (key == "\b") return false;
-    if (key != typed) {
-        // The separator typed as the other one: insert the locale's instead.
-        edit->insert(QString::fromStdString(key));
-        return true;
-    }
-    return false;
+    return FilterNumberKeyPress(edit, e, [&](std::string& key) {
+        if (edit == edtRotateAxle || edit == edtRotationHeight)
+            edtRotateAxleKeyPress(edit, key);
+        else
+            edtMainBoomLengthKeyPress(edit, key);
+    });
 }
-
-namespace {
-void FilterEditKey(QLineEdit* edit, std::string& key, bool allowMinus) {
-    const std::string text = edit->text().toStdString();
-    const int start = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
-    const int length = edit->hasSelectedText() ? static_cast<int>(edit->selectedText().size()) : 0;
-    FilterNumberKey(key, text, start, length, allowMinus);
-    // The minus stays in front: nothing is typed before it unless it is
-    // being typed over.
-    if (!key.empty() && key != "\b" && key != "-" && start == 0 && length == 0 && !text.empty() && text[0] == '-')
-        key.clear();
-}
-}  // namespace
 
 void TFormPlaner::edtMainBoomLengthKeyPress(QLineEdit* sender, std::string& key) { FilterEditKey(sender, key, false); }
 

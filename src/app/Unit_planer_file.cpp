@@ -59,6 +59,9 @@ WindowState TFormPlaner::CaptureState() const {
                              FormEdit::RotationHeight})
         state.editTexts.push_back(EditText(e));
     state.savedOutriggerText = SavedOutriggerText;
+    // The lift check's texts follow the seven, so a typed lift value comes
+    // back as it was typed, too.
+    for (std::string& text : LiftFormData.allTexts()) state.editTexts.push_back(std::move(text));
     return state;
 }
 
@@ -72,6 +75,9 @@ void TFormPlaner::RestoreState(const WindowState& state) {
     for (std::size_t i = 0; i < state.editTexts.size() && i < std::size(edits); ++i)
         SetEditText(edits[i], state.editTexts[i]);
     SavedOutriggerText = state.savedOutriggerText;
+    if (state.editTexts.size() > std::size(edits))
+        LiftFormData.restoreTexts({state.editTexts.begin() + std::size(edits), state.editTexts.end()});
+    ShowLiftForm();
     RefreshView();
 }
 
@@ -109,6 +115,7 @@ void TFormPlaner::tbNewPlanClick() {
     if (!MaybeSave()) return;
     PlanState plan;
     plan.unit = Unit == 1 ? DisplayUnit::Imperial : DisplayUnit::Metric;
+    plan.lift.thresholds = UserBands;
     ShowPlan(plan);
     PlanPath.clear();
     History->Reset(CaptureState());

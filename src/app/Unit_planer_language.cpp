@@ -155,6 +155,7 @@ void TFormPlaner::ApplyLanguage() {
     UpdateCaption();
     // 16. the hint on the current tool's next step
     UpdateToolHint();
+    ApplyLiftLanguage();
 }
 
 void TFormPlaner::LoadLanguage(int id) {
@@ -165,6 +166,7 @@ void TFormPlaner::LoadLanguage(int id) {
 void TFormPlaner::LoadSettings() {
     // A file that cannot be read leaves the defaults in force.
     QSettings settings(StoredSettings::Organisation, StoredSettings::Application);
+    LoadLiftBands(settings);
     const std::optional<int> language = ReadInt(settings, StoredSettings::LanguageKey);
     LoadLanguage(language ? *language : StoredSettings::DefaultLanguageId(QLocale::system().language()));
     Unit = ReadInt(settings, StoredSettings::UnitKey).value_or(0);
@@ -235,6 +237,8 @@ void TFormPlaner::rbMetricClick(QObject* sender) {
     else
         objects.ConvertToImperial();
     Unit = toMetric ? 0 : 1;
+    LiftFormData.setUnitSystem(LiftUnits());
+    ShowLiftForm();
     ApplyLanguage();
     PlanerCore->Cranes->crane->SetUnitMode(Unit);
     // Reloading the definition rewrites the pivot edits in the new unit.

@@ -25,6 +25,7 @@
 #include "app/CraneTypeDelegate.h"
 #include "app/FittingLabel.h"
 #include "app/Icons.h"
+#include "app/NumberKeys.h"
 #include "app/QtResources.h"
 #include "app/Unit_planer.h"
 #include "app/WebAddress.h"
@@ -363,6 +364,9 @@ void TFormPlaner::createDrawingToolBar() {
     }
     tbDrawDelete->setCheckable(false);
     tbSelect->setChecked(true);
+    // The lift check opens beside the view; its button follows the tools.
+    tbDrawing->addSeparator();
+    tbLiftCheck = MakeToolButton(tbDrawing, "tbLiftCheck", "liftcheck", true);
     createPlanToolBar(lay);
 }
 
@@ -616,13 +620,7 @@ bool TFormPlaner::eventFilter(QObject* watched, QEvent* e) {
     }
     // Text that would arrive around the key filter: an input method's commit,
     // and the middle button's paste of the X11 selection.
-    if (qobject_cast<QLineEdit*>(watched)) {
-        if (e->type() == QEvent::InputMethod) return true;
-        if ((e->type() == QEvent::MouseButtonPress || e->type() == QEvent::MouseButtonRelease ||
-             e->type() == QEvent::MouseButtonDblClick) &&
-            static_cast<QMouseEvent*>(e)->button() == Qt::MiddleButton)
-            return true;
-    }
+    if (qobject_cast<QLineEdit*>(watched) && BypassesKeyFilter(e)) return true;
     if (e->type() == QEvent::KeyRelease) {
         auto* edit = qobject_cast<QLineEdit*>(watched);
         if (edit) {

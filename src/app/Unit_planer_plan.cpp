@@ -55,7 +55,7 @@ PlanState TFormPlaner::CurrentPlan() const {
     plan.view.gridType = PlanerCore->Draw->GridType;
     plan.sketch = SketchFromObjects(PlanerCore->Draw->Objects(), toMetres);
     plan.sheet = Sheet();
-    plan.lift = LiftData;
+    plan.lift = LiftFormData.inputs();
     return plan;
 }
 
@@ -93,6 +93,7 @@ void TFormPlaner::ShowPlan(const PlanState& plan) {
     PlanerCore->Draw->GridType = plan.view.gridType;
     ObjectsFromSketch(PlanerCore->Draw->Objects(), plan.sketch, perMetre);
     SetSheet(plan.sheet);
-    LiftData = plan.lift;
+    LiftFormData.show(plan.lift, LiftUnits());
+    ShowLiftForm();
     RefreshView();
 }

@@ -177,6 +177,7 @@ CraneData TFormPlaner::CurrentCraneData() const {
     d.chassis = std::to_string(ChassisOrientationTag) + degrees;
     d.radius = lblInfoRadius->text().toStdString() + " " + unit;
     d.radiusHeight = lblInfoRadiusHeight->text().toStdString() + " " + unit;
+    d.liftCheck = CurrentLiftLines();
     return d;
 }
 

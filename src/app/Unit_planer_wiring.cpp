@@ -54,6 +54,7 @@ void TFormPlaner::connectHandlers() {
     connect(tbPreviewBigger, &QToolButton::clicked, this, &TFormPlaner::tbGridEnlargeClick);
     connect(tbZoomAll, &QToolButton::clicked, this, &TFormPlaner::tbZoomAllClick);
     connect(tbHand, &QToolButton::clicked, this, &TFormPlaner::tbHandClick);
+    connect(tbLiftCheck, &QToolButton::clicked, this, &TFormPlaner::tbLiftCheckClick);
     for (QToolButton* b : {sbMoveViewXLeft, sbMoveViewCenter, sbMoveViewXRight, sbMoveViewYUp, sbMoveViewYDown})
         connect(b, &QToolButton::clicked, this, [this, b] { sbMoveViewCenterClick(b); });
 

@@ -1,0 +1,45 @@
+#pragma once
+// The lift check in words: caption and value lines that name each input and
+// say how each figure comes from them ("Gross load = load + rigging + hook
+// block + deductions"), in the window's language and display unit. The
+// sheet prints them and the window's lift panel lists them, so what is
+// signed is what was seen.
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "lift/LiftCheck.h"
+#include "lift/LiftUnits.h"
+
+using LiftText = std::function<std::string(const std::string& key)>;
+using LiftLine = std::pair<std::string, std::string>;
+
+struct LiftLineContext {
+    lift::UnitSystem system = lift::UnitSystem::Metric;
+    // The radius the boom geometry gives now (m), for the chart and for the
+    // warning when the capacity was read at a smaller radius.
+    std::optional<double> currentRadius;
+    bool crawler = false;  // tracks instead of outrigger pads
+};
+
+// The symbol a quantity is shown with ("t", "psi", "m²").
+std::string LiftUnitSymbol(lift::Quantity quantity, lift::UnitSystem system);
+// A figure in the display unit with its symbol ("13.30 t", "26.1 psi").
+std::string LiftFigure(lift::Quantity quantity, lift::UnitSystem system, double si);
+// The band's text ("critical lift").
+std::string BandText(lift::UtilisationBand band, const LiftText& text);
+
+// The lines for what was entered: hook load and capacity, then the pad
+// (truck cranes) or the tracks (the crawler); none when nothing was entered.
+std::vector<LiftLine> LiftLines(const lift::LiftInputs& inputs, const lift::LiftResult& result,
+                                const LiftLineContext& context, const LiftText& text);
+
+// Capacity read at a smaller radius than the boom now gives: the chart's
+// figure does not hold there.
+bool CapacityRadiusExceeded(const lift::LiftInputs& inputs, std::optional<double> currentRadius);
+
+// The inputs the check is given: with a capacity chart, the chart is read at
+// the radius the boom gives now.
+lift::LiftInputs WithCurrentRadius(lift::LiftInputs inputs, std::optional<double> currentRadius);

@@ -1,0 +1,173 @@
+// The lift check in the window: the panel in a dock beside the view, the
+// form it edits, the figures at the radius the boom gives now, and the band
+// limits kept with the settings.
+#include <QDockWidget>
+#include <QLabel>
+#include <QLineEdit>
+#include <QComboBox>
+#include <QScrollArea>
+#include <QSettings>
+#include <cmath>
+#include <QToolButton>
+
+#include "app/LiftCheckPanel.h"
+#include "app/Settings.h"
+#include "app/Unit_planer.h"
+#include "geometry/Units.h"
+#include "lift/LiftCheck.h"
+
+namespace {
+
+constexpr int kCrawlerType = 5;
+
+// Three rising limits from 0 up, or none.
+std::optional<lift::BandThresholds> ReadBands(const QVariant& stored) {
+    const QStringList parts = stored.toString().split(';');
+    if (parts.size() != 3) return std::nullopt;
+    double v[3];
+    for (int i = 0; i < 3; ++i) {
+        bool ok = false;
+        v[i] = parts[i].toDouble(&ok);
+        if (!ok || !std::isfinite(v[i])) return std::nullopt;
+    }
+    if (!(v[0] >= 0 && v[0] <= v[1] && v[1] <= v[2])) return std::nullopt;
+    return lift::BandThresholds{v[0], v[1], v[2]};
+}
+
+}  // namespace
+
+lift::UnitSystem TFormPlaner::LiftUnits() const {
+    return Unit == 1 ? lift::UnitSystem::Imperial : lift::UnitSystem::Metric;
+}
+
+LiftText TFormPlaner::LiftLookup() const {
+    return [this](const std::string& key) { return Language->Lookup(key); };
+}
+
+std::optional<double> TFormPlaner::CurrentRadiusMetres() const {
+    if (!PlanerCore || !PlanerCore->Cranes) return std::nullopt;
+    return PlanerCore->Cranes->extensionTip.x * (Unit == 1 ? Units::MetresPerFoot : 1.0);
+}
+
+lift::LiftResult TFormPlaner::CurrentLiftResult() const {
+    return lift::checkLift(WithCurrentRadius(LiftFormData.checkedInputs(), CurrentRadiusMetres()));
+}
+
+std::vector<LiftLine> TFormPlaner::CurrentLiftLines() const {
+    LiftLineContext context;
+    context.system = LiftUnits();
+    context.currentRadius = CurrentRadiusMetres();
+    context.crawler = cboCraneType->currentIndex() == kCrawlerType;
+    const lift::LiftInputs inputs = WithCurrentRadius(LiftFormData.checkedInputs(), context.currentRadius);
+    return LiftLines(inputs, lift::checkLift(inputs), context, LiftLookup());
+}
+
+void TFormPlaner::EnsureLiftPanel() {
+    if (LiftPanel) return;
+    dockLiftCheck = new QDockWidget(this);
+    dockLiftCheck->setObjectName("dockLiftCheck");
+    dockLiftCheck->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
+    LiftPanel = new LiftCheckPanel;
+    auto* scroll = new QScrollArea(dockLiftCheck);
+    scroll->setObjectName("scbLiftCheck");
+    scroll->setWidget(LiftPanel);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setMinimumWidth(LiftPanel->sizeHint().width() + 20);
+    dockLiftCheck->setWidget(scroll);
+    addDockWidget(Qt::RightDockWidgetArea, dockLiftCheck);
+    dockLiftCheck->hide();
+    connect(dockLiftCheck, &QDockWidget::visibilityChanged, this, [this](bool) {
+        // The button follows the dock, also when the dock's own close
+        // button hides it.
+        tbLiftCheck->setChecked(dockLiftCheck->isVisible());
+        if (dockLiftCheck->isVisible()) UpdateLiftCheck();
+    });
+    connect(LiftPanel, &LiftCheckPanel::TextEdited, this, &TFormPlaner::LiftTextEdited);
+    connect(LiftPanel, &LiftCheckPanel::TableEdited, this, &TFormPlaner::LiftTableEdited);
+    connect(LiftPanel, &LiftCheckPanel::ChoiceChanged, this, &TFormPlaner::LiftChoiceChanged);
+    ApplyLiftLanguage();
+    LiftPanel->ShowForm(LiftFormData);
+    UpdateLiftCheck();
+}
+
+void TFormPlaner::tbLiftCheckClick() {
+    EnsureLiftPanel();
+    dockLiftCheck->setVisible(!dockLiftCheck->isVisible());
+}
+
+void TFormPlaner::ApplyLiftLanguage() {
+    tbLiftCheck->setToolTip(QString::fromStdString(Lookup("lift.show")));
+    if (!LiftPanel) return;
+    dockLiftCheck->setWindowTitle(QString::fromStdString(Lookup("lift.title")));
+    LiftPanel->ApplyLanguage(LiftLookup());
+    UpdateLiftCheck();
+}
+
+void TFormPlaner::ShowLiftForm() {
+    if (LiftPanel) LiftPanel->ShowForm(LiftFormData);
+    UpdateLiftCheck();
+}
+
+void TFormPlaner::UpdateLiftCheck() {
+    if (!LiftPanel || !dockLiftCheck->isVisible()) return;
+    LiftPanel->SetCrawler(cboCraneType->currentIndex() == kCrawlerType);
+    const lift::LiftResult result = CurrentLiftResult();
+    // The inputs to mark: unusable texts, and inputs a figure needs that
+    // were left empty.
+    std::set<lift::LiftEdit> marked;
+    for (int e = 0; e < lift::kLiftEditCount; ++e) {
+        const auto edit = static_cast<lift::LiftEdit>(e);
+        const lift::Field field = lift::editField(edit);
+        if (LiftFormData.bad(edit) || result.badInputs.count(field) || result.missingInputs.count(field))
+            marked.insert(edit);
+    }
+    // With a chart the radius is the boom's, not a field to fill in.
+    if (!LiftFormData.inputs().capacityTable.empty()) marked.erase(lift::LiftEdit::CapacityRadius);
+    const bool tableMarked = LiftFormData.tableBad() || result.badInputs.count(lift::Field::CapacityTable);
+    LiftPanel->ShowFigures(lblInfoRadius->text().toStdString() + " " + UnitLabel(), LiftUnits(), result,
+                           CurrentLiftLines(), marked, tableMarked, LiftLookup());
+}
+
+void TFormPlaner::LiftInputsChanged(bool typing) {
+    UpdateLiftCheck();
+    TypingChange = typing;
+    NoteChange();
+}
+
+void TFormPlaner::LiftTextEdited(int edit, const QString& text) {
+    const auto which = static_cast<lift::LiftEdit>(edit);
+    LiftFormData.setText(which, text.toStdString());
+    const lift::BandThresholds& bands = LiftFormData.inputs().thresholds;
+    const bool isBand = which == lift::LiftEdit::BandNormal || which == lift::LiftEdit::BandCritical ||
+                        which == lift::LiftEdit::BandHigh;
+    // Limits the user settles on hold for the next plans too.
+    if (isBand && !LiftFormData.bad(which) && bands.normalMax <= bands.criticalMax &&
+        bands.criticalMax <= bands.highMax) {
+        UserBands = bands;
+        QSettings settings(StoredSettings::Organisation, StoredSettings::Application);
+        settings.setValue(StoredSettings::LiftBandsKey, QString("%1;%2;%3")
+                                                            .arg(bands.normalMax, 0, 'g', 17)
+                                                            .arg(bands.criticalMax, 0, 'g', 17)
+                                                            .arg(bands.highMax, 0, 'g', 17));
+    }
+    LiftInputsChanged(true);
+}
+
+void TFormPlaner::LiftTableEdited(int row, int column, const QString& text) {
+    LiftFormData.setTableText(static_cast<std::size_t>(row), column, text.toStdString());
+    LiftInputsChanged(false);
+}
+
+void TFormPlaner::LiftChoiceChanged() {
+    LiftPanel->ReadChoices(LiftFormData.choices());
+    LiftInputsChanged(false);
+}
+
+void TFormPlaner::LoadLiftBands(QSettings& settings) {
+    if (const auto bands = ReadBands(settings.value(StoredSettings::LiftBandsKey))) UserBands = *bands;
+    lift::LiftInputs inputs = LiftFormData.inputs();
+    inputs.thresholds = UserBands;
+    LiftFormData.show(inputs, LiftUnits());
+    ShowLiftForm();
+}

@@ -1,0 +1,258 @@
+#include "lift/LiftForm.h"
+
+#include <cmath>
+#include <limits>
+
+#include "platform/NumberText.h"
+
+namespace lift {
+
+namespace {
+
+constexpr double kNotANumber = std::numeric_limits<double>::quiet_NaN();
+
+// The value of a text, or nullopt when it is no number.
+std::optional<double> parse(const std::string& text)
+{
+    double v = 0.0;
+    if (!NumberText::StrToFloat(text, v) || !std::isfinite(v)) return std::nullopt;
+    return v;
+}
+
+bool blank(const std::string& text) { return text.find_first_not_of(' ') == std::string::npos; }
+
+}  // namespace
+
+std::optional<Quantity> editQuantity(LiftEdit edit)
+{
+    switch (edit) {
+    case LiftEdit::Load:
+    case LiftEdit::Rigging:
+    case LiftEdit::HookBlock:
+    case LiftEdit::Deductions:
+    case LiftEdit::Capacity:
+    case LiftEdit::CraneMass: return Quantity::Mass;
+    case LiftEdit::CapacityRadius:
+    case LiftEdit::CapacityBoomLength:
+    case LiftEdit::PadWidth:
+    case LiftEdit::PadLength:
+    case LiftEdit::PadDiameter:
+    case LiftEdit::TrackLength:
+    case LiftEdit::TrackWidth:
+    case LiftEdit::TrackGauge: return Quantity::Length;
+    case LiftEdit::PadForce:
+    case LiftEdit::TrackLoad: return Quantity::Force;
+    case LiftEdit::AllowedPressure: return Quantity::Pressure;
+    case LiftEdit::MomentAcross:
+    case LiftEdit::MomentAlong: return Quantity::Moment;
+    case LiftEdit::BandNormal:
+    case LiftEdit::BandCritical:
+    case LiftEdit::BandHigh: return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+bool editSigned(LiftEdit edit) { return edit == LiftEdit::MomentAcross || edit == LiftEdit::MomentAlong; }
+
+Field editField(LiftEdit edit)
+{
+    switch (edit) {
+    case LiftEdit::Load: return Field::Load;
+    case LiftEdit::Rigging: return Field::Rigging;
+    case LiftEdit::HookBlock: return Field::HookBlock;
+    case LiftEdit::Deductions: return Field::Deductions;
+    case LiftEdit::Capacity: return Field::RatedCapacity;
+    case LiftEdit::CapacityRadius: return Field::Radius;
+    case LiftEdit::CapacityBoomLength: return Field::BoomLength;
+    case LiftEdit::BandNormal:
+    case LiftEdit::BandCritical:
+    case LiftEdit::BandHigh: return Field::Thresholds;
+    case LiftEdit::PadForce: return Field::PadForce;
+    case LiftEdit::CraneMass: return Field::CraneMass;
+    case LiftEdit::PadWidth: return Field::PadWidth;
+    case LiftEdit::PadLength: return Field::PadLength;
+    case LiftEdit::PadDiameter: return Field::PadDiameter;
+    case LiftEdit::AllowedPressure: return Field::AllowablePressure;
+    case LiftEdit::TrackLoad: return Field::TrackVerticalLoad;
+    case LiftEdit::MomentAcross: return Field::TrackMomentAcross;
+    case LiftEdit::MomentAlong: return Field::TrackMomentAlong;
+    case LiftEdit::TrackLength: return Field::TrackLength;
+    case LiftEdit::TrackWidth: return Field::TrackWidth;
+    case LiftEdit::TrackGauge: return Field::TrackGauge;
+    }
+    return Field::Load;
+}
+
+std::string liftNumberText(double shown)
+{
+    double rounded = std::round(shown * 1000.0) / 1000.0;
+    if (rounded == 0.0) rounded = 0.0;  // no "-0"
+    return NumberText::FloatToStr(rounded);
+}
+
+LiftForm::LiftForm() { show(LiftInputs(), UnitSystem::Metric); }
+
+std::optional<double>* LiftForm::valueIn(LiftInputs& in, LiftEdit edit)
+{
+    switch (edit) {
+    case LiftEdit::Load: return &in.load;
+    case LiftEdit::Rigging: return &in.rigging;
+    case LiftEdit::HookBlock: return &in.hookBlock;
+    case LiftEdit::Deductions: return &in.deductions;
+    case LiftEdit::Capacity: return &in.ratedCapacity;
+    case LiftEdit::CapacityRadius: return &in.radius;
+    case LiftEdit::CapacityBoomLength: return &in.boomLength;
+    case LiftEdit::PadForce: return &in.padForce;
+    case LiftEdit::CraneMass: return &in.craneMass;
+    case LiftEdit::PadWidth: return &in.padWidth;
+    case LiftEdit::PadLength: return &in.padLength;
+    case LiftEdit::PadDiameter: return &in.padDiameter;
+    case LiftEdit::AllowedPressure: return &in.allowablePressure;
+    case LiftEdit::TrackLoad: return &in.trackVerticalLoad;
+    case LiftEdit::MomentAcross: return &in.trackMomentAcross;
+    case LiftEdit::MomentAlong: return &in.trackMomentAlong;
+    case LiftEdit::TrackLength: return &in.trackLength;
+    case LiftEdit::TrackWidth: return &in.trackWidth;
+    case LiftEdit::TrackGauge: return &in.trackGauge;
+    default: return nullptr;
+    }
+}
+
+double* LiftForm::bandIn(LiftInputs& in, LiftEdit edit)
+{
+    switch (edit) {
+    case LiftEdit::BandNormal: return &in.thresholds.normalMax;
+    case LiftEdit::BandCritical: return &in.thresholds.criticalMax;
+    case LiftEdit::BandHigh: return &in.thresholds.highMax;
+    default: return nullptr;
+    }
+}
+
+void LiftForm::formatEdit(LiftEdit edit)
+{
+    const std::size_t i = index(edit);
+    bad_[i] = false;
+    if (double* band = bandIn(inputs_, edit)) {
+        texts_[i] = liftNumberText(*band);
+        return;
+    }
+    const std::optional<double>& v = *valueIn(inputs_, edit);
+    texts_[i] = v ? liftNumberText(toDisplay(*editQuantity(edit), system_, *v)) : std::string();
+}
+
+void LiftForm::formatTable()
+{
+    tableTexts_.clear();
+    for (const CapacityPoint& p : inputs_.capacityTable)
+        tableTexts_.push_back({liftNumberText(toDisplay(Quantity::Length, system_, p.radius)),
+                               liftNumberText(toDisplay(Quantity::Mass, system_, p.capacity))});
+    tableBad_ = false;
+}
+
+void LiftForm::show(const LiftInputs& inputs, UnitSystem system)
+{
+    inputs_ = inputs;
+    system_ = system;
+    for (int e = 0; e < kLiftEditCount; ++e) formatEdit(static_cast<LiftEdit>(e));
+    formatTable();
+}
+
+void LiftForm::setUnitSystem(UnitSystem system)
+{
+    if (system == system_) return;
+    system_ = system;
+    for (int e = 0; e < kLiftEditCount; ++e)
+        if (!bad_[static_cast<std::size_t>(e)]) formatEdit(static_cast<LiftEdit>(e));
+    if (!tableBad_) formatTable();
+}
+
+void LiftForm::setText(LiftEdit edit, const std::string& text)
+{
+    const std::size_t i = index(edit);
+    texts_[i] = text;
+    const std::optional<double> v = parse(text);
+    if (double* band = bandIn(inputs_, edit)) {
+        // A band limit always has a value: an empty one is as unusable as
+        // a letter, and the plan keeps the last usable limit.
+        bad_[i] = !v || *v < 0.0;
+        if (!bad_[i]) *band = *v;
+        return;
+    }
+    const bool empty = blank(text);
+    bad_[i] = !empty && (!v || (*v < 0.0 && !editSigned(edit)));
+    std::optional<double>& stored = *valueIn(inputs_, edit);
+    if (empty || bad_[i])
+        stored.reset();
+    else
+        stored = fromDisplay(*editQuantity(edit), system_, *v);
+}
+
+void LiftForm::setTableText(std::size_t row, int column, const std::string& text)
+{
+    if (row >= tableTexts_.size()) tableTexts_.resize(row + 1);
+    tableTexts_[row][static_cast<std::size_t>(column == 0 ? 0 : 1)] = text;
+    readTable();
+}
+
+void LiftForm::readTable()
+{
+    inputs_.capacityTable.clear();
+    tableBad_ = false;
+    for (const auto& cells : tableTexts_) {
+        if (blank(cells[0]) && blank(cells[1])) continue;
+        const auto radius = parse(cells[0]);
+        const auto capacity = parse(cells[1]);
+        if (!radius || !capacity || *radius < 0.0 || *capacity < 0.0) {
+            tableBad_ = true;
+            continue;
+        }
+        inputs_.capacityTable.push_back(
+            {fromDisplay(Quantity::Length, system_, *radius), fromDisplay(Quantity::Mass, system_, *capacity)});
+    }
+    // A chart with a bad row is no chart: the plan keeps none of it rather
+    // than a part that would read a wrong capacity.
+    if (tableBad_) inputs_.capacityTable.clear();
+}
+
+LiftInputs LiftForm::checkedInputs() const
+{
+    LiftInputs in = inputs_;
+    for (int e = 0; e < kLiftEditCount; ++e) {
+        if (!bad_[static_cast<std::size_t>(e)]) continue;
+        const auto edit = static_cast<LiftEdit>(e);
+        if (double* band = bandIn(in, edit))
+            *band = kNotANumber;
+        else
+            *valueIn(in, edit) = kNotANumber;
+    }
+    if (tableBad_) in.capacityTable = {{kNotANumber, kNotANumber}};
+    return in;
+}
+
+std::vector<std::string> LiftForm::allTexts() const
+{
+    std::vector<std::string> all(texts_.begin(), texts_.end());
+    for (const auto& cells : tableTexts_) {
+        all.push_back(cells[0]);
+        all.push_back(cells[1]);
+    }
+    return all;
+}
+
+void LiftForm::restoreTexts(const std::vector<std::string>& texts)
+{
+    // Only a text other than the one shown for the stored value is read
+    // again: reading a shown text back would round a value stored in the
+    // other unit.
+    for (int e = 0; e < kLiftEditCount && static_cast<std::size_t>(e) < texts.size(); ++e)
+        if (texts[static_cast<std::size_t>(e)] != text(static_cast<LiftEdit>(e)))
+            setText(static_cast<LiftEdit>(e), texts[static_cast<std::size_t>(e)]);
+    std::vector<std::array<std::string, 2>> table;
+    for (std::size_t i = kLiftEditCount; i + 1 < texts.size(); i += 2) table.push_back({texts[i], texts[i + 1]});
+    if (table != tableTexts_) {
+        tableTexts_ = std::move(table);
+        readTable();
+    }
+}
+
+}  // namespace lift

@@ -1,0 +1,96 @@
+#pragma once
+// The lift check as the user types it: one text per edit field, in the
+// display unit, beside the stored values they stand for. The stored values
+// (kg, kN, kPa, m, kNm) are the truth: a unit switch shows them again in the
+// other unit instead of converting the shown texts, so switching back and
+// forth never drifts. A text that is no number is kept as typed and marked;
+// the plan then holds "not entered" for it, while the check sees it as an
+// unusable input and leaves every figure that needs it unavailable.
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "lift/LiftInputs.h"
+#include "lift/LiftUnits.h"
+
+namespace lift {
+
+// The numeric edit fields, in the order the window lays them out.
+enum class LiftEdit {
+    Load, Rigging, HookBlock, Deductions,
+    Capacity, CapacityRadius, CapacityBoomLength,
+    BandNormal, BandCritical, BandHigh,
+    PadForce, CraneMass, PadWidth, PadLength, PadDiameter, AllowedPressure,
+    TrackLoad, MomentAcross, MomentAlong, TrackLength, TrackWidth, TrackGauge,
+};
+inline constexpr int kLiftEditCount = static_cast<int>(LiftEdit::TrackGauge) + 1;
+
+// What an edit measures; nullopt for the band limits, which are percent.
+std::optional<Quantity> editQuantity(LiftEdit edit);
+// Whether a minus may be typed (the crawler's moments have a direction).
+bool editSigned(LiftEdit edit);
+// The input of the check an edit feeds.
+Field editField(LiftEdit edit);
+
+// Text of a stored value in a display unit: at most three decimals, the
+// user's decimal separator.
+std::string liftNumberText(double shown);
+
+class LiftForm {
+public:
+    LiftForm();
+
+    // Shows these inputs in this unit system; every text is written anew.
+    void show(const LiftInputs& inputs, UnitSystem system);
+    // Shows the stored values in another unit; texts that are no number
+    // stay as typed.
+    void setUnitSystem(UnitSystem system);
+    UnitSystem unitSystem() const { return system_; }
+
+    // A text typed into an edit: stores its value (empty: not entered).
+    void setText(LiftEdit edit, const std::string& text);
+    const std::string& text(LiftEdit edit) const { return texts_[index(edit)]; }
+    // The text is neither empty nor a usable number.
+    bool bad(LiftEdit edit) const { return bad_[index(edit)]; }
+
+    // The capacity chart as typed: rows of (radius, capacity) texts.
+    // Rows with both cells empty are ignored.
+    void setTableText(std::size_t row, int column, const std::string& text);
+    const std::vector<std::array<std::string, 2>>& tableTexts() const { return tableTexts_; }
+    bool tableBad() const { return tableBad_; }
+
+    // The choices beside the numbers (weight source, force source, share,
+    // pad shape) are set directly.
+    LiftInputs& choices() { return inputs_; }
+
+    // What the plan keeps: values that are no number count as not entered.
+    const LiftInputs& inputs() const { return inputs_; }
+    // What the check is given: an unusable text is an input that is not a
+    // number, so the figures that need it stay unavailable.
+    LiftInputs checkedInputs() const;
+
+    // All texts, the edits then the table cells row by row; for the undo
+    // history, which puts them back as they were typed.
+    std::vector<std::string> allTexts() const;
+    void restoreTexts(const std::vector<std::string>& texts);
+
+private:
+    static std::size_t index(LiftEdit edit) { return static_cast<std::size_t>(edit); }
+    // The member of the inputs an edit stands for: a band limit or an
+    // optional value.
+    static std::optional<double>* valueIn(LiftInputs& in, LiftEdit edit);
+    static double* bandIn(LiftInputs& in, LiftEdit edit);
+    void formatEdit(LiftEdit edit);
+    void formatTable();
+    void readTable();
+
+    LiftInputs inputs_;
+    UnitSystem system_ = UnitSystem::Metric;
+    std::array<std::string, kLiftEditCount> texts_;
+    std::array<bool, kLiftEditCount> bad_{};
+    std::vector<std::array<std::string, 2>> tableTexts_;
+    bool tableBad_ = false;
+};
+
+}  // namespace lift
