@@ -1,0 +1,148 @@
+// The lift check as typed: texts in the display unit over stored SI values.
+// Guards against a unit switch that converts shown (rounded) texts and so
+// drifts, a letter or a lone separator read as 0 or dropped so a figure is
+// computed without it, a bad chart row that leaves half a chart in force, and
+// undo texts read back in another unit.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "lift/LiftCheck.h"
+#include "lift/LiftForm.h"
+#include "support/SeparatorGuard.h"
+
+using namespace lift;
+
+TEST(LiftForm, TypedValuesAreStoredInSiAndShownInEitherUnit)
+{
+    SeparatorGuard dot('.');
+    struct Case {
+        LiftEdit edit;
+        const char* typed;  // metric
+        double stored;      // kg, kN, kPa, m, kNm
+        const char* imperial;
+    };
+    const Case cases[] = {
+        {LiftEdit::Load, "12.5", 12500.0, "27557.783"},       // lb
+        {LiftEdit::PadForce, "300", 300.0, "67.443"},         // kip
+        {LiftEdit::AllowedPressure, "200", 200.0, "29.008"},  // psi
+        {LiftEdit::PadWidth, "1.2", 1.2, "3.937"},            // ft
+        {LiftEdit::MomentAcross, "-800", -800.0, "-590.05"},  // kip ft
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        LiftForm form;
+        form.setText(c.edit, c.typed);
+        EXPECT_FALSE(form.bad(c.edit));
+        const LiftInputs& in = form.inputs();
+        const std::optional<double> stored = c.edit == LiftEdit::Load       ? in.load
+                                             : c.edit == LiftEdit::PadForce ? in.padForce
+                                             : c.edit == LiftEdit::AllowedPressure ? in.allowablePressure
+                                             : c.edit == LiftEdit::PadWidth ? in.padWidth
+                                                                            : in.trackMomentAcross;
+        ASSERT_TRUE(stored);
+        EXPECT_NEAR(*stored, c.stored, 1e-9 * std::fabs(c.stored));
+        form.setUnitSystem(UnitSystem::Imperial);
+        EXPECT_EQ(form.text(c.edit), c.imperial);
+        // A hundred switches later the stored value and the text are the
+        // typed ones: the switch shows stored values, never converts texts.
+        for (int i = 0; i < 100; ++i) {
+            form.setUnitSystem(UnitSystem::Metric);
+            form.setUnitSystem(UnitSystem::Imperial);
+        }
+        form.setUnitSystem(UnitSystem::Metric);
+        EXPECT_EQ(form.text(c.edit), c.typed);
+        EXPECT_EQ(form.inputs(), in);
+    }
+}
+
+TEST(LiftForm, UnusableTextsAreMarkedAndKeepTheirFiguresUnavailable)
+{
+    SeparatorGuard dot('.');
+    LiftForm form;
+    form.setText(LiftEdit::Load, "8");
+    form.setText(LiftEdit::Capacity, "10");
+    ASSERT_TRUE(checkLift(form.checkedInputs()).utilisation);
+
+    // A lone separator, a lone minus, a negative mass: marked, the plan
+    // keeps "not entered", and the check does not count them as 0.
+    for (const char* text : {".", "-", "-2"}) {
+        SCOPED_TRACE(text);
+        form.setText(LiftEdit::Rigging, text);
+        EXPECT_TRUE(form.bad(LiftEdit::Rigging));
+        EXPECT_EQ(form.text(LiftEdit::Rigging), text);
+        EXPECT_FALSE(form.inputs().rigging);
+        const LiftResult r = checkLift(form.checkedInputs());
+        EXPECT_FALSE(r.grossLoad);
+        EXPECT_FALSE(r.utilisation);
+        EXPECT_TRUE(r.badInputs.count(Field::Rigging));
+    }
+    // Emptied, rigging counts as nothing again.
+    form.setText(LiftEdit::Rigging, "");
+    EXPECT_FALSE(form.bad(LiftEdit::Rigging));
+    EXPECT_DOUBLE_EQ(*checkLift(form.checkedInputs()).utilisation, 80.0);
+
+    // A band limit has no "not entered": empty is as bad as a letter, and
+    // the last usable limit stays in the plan.
+    form.setText(LiftEdit::BandNormal, "");
+    EXPECT_TRUE(form.bad(LiftEdit::BandNormal));
+    EXPECT_EQ(form.inputs().thresholds.normalMax, 75.0);
+    const LiftResult r = checkLift(form.checkedInputs());
+    EXPECT_TRUE(r.badInputs.count(Field::Thresholds));
+    EXPECT_FALSE(r.band);
+}
+
+TEST(LiftForm, ChartRowsInDisplayUnitsAndABadRowVoidsTheChart)
+{
+    SeparatorGuard dot('.');
+    LiftForm form;
+    form.setUnitSystem(UnitSystem::Imperial);
+    form.setTableText(0, 0, "10");      // ft
+    form.setTableText(0, 1, "22046.226"); // lb
+    form.setTableText(1, 0, "20");
+    form.setTableText(1, 1, "11023.1");
+    ASSERT_EQ(form.inputs().capacityTable.size(), 2u);
+    EXPECT_NEAR(form.inputs().capacityTable[0].radius, 3.048, 1e-12);
+    EXPECT_NEAR(form.inputs().capacityTable[0].capacity, 10000.0, 0.01);
+
+    // Half a row is a bad chart, not a shorter one: the check fails it
+    // instead of reading another row's capacity.
+    form.setTableText(2, 0, "30");
+    EXPECT_TRUE(form.tableBad());
+    EXPECT_TRUE(form.inputs().capacityTable.empty());
+    LiftInputs checked = form.checkedInputs();
+    checked.load = 1000;
+    checked.radius = 5.0;
+    const LiftResult r = checkLift(checked);
+    EXPECT_TRUE(r.badInputs.count(Field::CapacityTable));
+    EXPECT_FALSE(r.capacity);
+
+    // Both cells empty: the row is no row.
+    form.setTableText(2, 0, "");
+    EXPECT_FALSE(form.tableBad());
+    EXPECT_EQ(form.inputs().capacityTable.size(), 2u);
+}
+
+TEST(LiftForm, RestoredTextsComeBackAsTypedWithoutRoundingStoredValues)
+{
+    SeparatorGuard dot('.');
+    LiftForm form;
+    form.setText(LiftEdit::Load, "12.5");
+    form.setText(LiftEdit::Rigging, "x.");  // no number, kept as typed
+    form.setTableText(0, 0, "8");
+    form.setTableText(0, 1, "20");
+    form.setUnitSystem(UnitSystem::Imperial);
+    const std::vector<std::string> texts = form.allTexts();
+    const LiftInputs inputs = form.inputs();
+
+    // What undo does: the plan's values shown, then the texts put back.
+    LiftForm again;
+    again.show(inputs, UnitSystem::Imperial);
+    again.restoreTexts(texts);
+    EXPECT_EQ(again.allTexts(), texts);
+    EXPECT_TRUE(again.bad(LiftEdit::Rigging));
+    // 27557.783 lb read back would not be 12500 kg exactly; the shown text was not
+    // read again, so the stored load is still the typed 12.5 t exactly.
+    EXPECT_EQ(again.inputs(), inputs);
+    EXPECT_EQ(*again.inputs().load, 12500.0);
+}

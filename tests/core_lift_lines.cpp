@@ -1,0 +1,155 @@
+// The lift check in words, as the sheet prints it. Guards against a sheet
+// that shows a figure without the inputs it came from, a made-up figure where
+// the inputs give none, the wrong formula for the crawler's pressure block,
+// a capacity read at a smaller radius passing silently, and figures in the
+// wrong unit.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "app/LiftLines.h"
+#include "support/SeparatorGuard.h"
+
+using namespace lift;
+
+namespace {
+
+// The key itself stands for the text; "%1" and "%2" show where the figures go.
+std::string Key(const std::string& key) {
+    if (key == "lift.l.load") return "load(%1)";
+    if (key == "lift.l.capacity") return "capacity(%1,%2)";
+    if (key == "lift.l.chart") return "chart(%1)";
+    if (key == "lift.l.radiuswarning") return "radiusnow(%1)";
+    if (key == "lift.l.padforce.estimated") return "estimated(%1,%2)";
+    return key;
+}
+
+std::string ValueOf(const std::vector<LiftLine>& lines, const std::string& caption) {
+    const auto at = std::find_if(lines.begin(), lines.end(), [&](const LiftLine& l) { return l.first == caption; });
+    return at == lines.end() ? "<no line " + caption + ">" : at->second;
+}
+
+std::vector<LiftLine> Lines(const LiftInputs& in, const LiftLineContext& context) {
+    const LiftInputs checked = WithCurrentRadius(in, context.currentRadius);
+    return LiftLines(checked, checkLift(checked), context, Key);
+}
+
+}  // namespace
+
+TEST(LiftLines, HookLoadCapacityAndPadWithTheirInputsInBothUnits)
+{
+    SeparatorGuard dot('.');
+    LiftInputs in;
+    in.load = 8000;
+    in.loadSource = WeightSource::Weighed;
+    in.rigging = 300;
+    in.hookBlock = 450;
+    in.ratedCapacity = 11000;
+    in.radius = 12;
+    in.boomLength = 20;
+    in.padForce = 280;
+    in.padWidth = 1.2;
+    in.padLength = 1.2;
+    in.allowablePressure = 200;
+    LiftLineContext metric;
+    metric.currentRadius = 7.7;
+
+    const std::vector<LiftLine> m = Lines(in, metric);
+    const std::vector<LiftLine> expected = {
+        {"load(lift.source.weighed)", "8.00 t"},
+        {"lift.l.additions", "0.30 + 0.45 + 0.00 t"},
+        {"lift.l.gross", "8.75 t"},
+        {"capacity(12.00 m,20.00 m)", "11.00 t"},
+        {"lift.l.utilisation", "79.5 % lift.band.critical"},
+        {"lift.l.padforce.entered", "280.0 kN"},
+        {"lift.l.pad", "1.20 \xC3\x97 1.20 m; 200.0 kPa"},
+        {"lift.l.pressure", "194.4 kPa = 19.83 t/m\xC2\xB2, 97 %"},
+        {"lift.l.areaneeded", "1.40 m\xC2\xB2; 1.18 m"},
+    };
+    EXPECT_EQ(m, expected);
+
+    LiftLineContext imperial = metric;
+    imperial.system = UnitSystem::Imperial;
+    const std::vector<LiftLine> i = Lines(in, imperial);
+    EXPECT_EQ(ValueOf(i, "lift.l.gross"), "19290 lb");
+    EXPECT_EQ(ValueOf(i, "lift.l.padforce.entered"), "62.95 kip");
+    EXPECT_EQ(ValueOf(i, "lift.l.pressure"), "28.2 psi, 97 %");
+    EXPECT_EQ(ValueOf(i, "lift.l.areaneeded"), "15.07 ft\xC2\xB2; 3.88 ft");
+}
+
+TEST(LiftLines, MissingFiguresSayNotAvailableAndARadiusBeyondTheReadingWarns)
+{
+    SeparatorGuard dot('.');
+    LiftInputs in;
+    in.rigging = 300;  // no load: no gross load
+    in.ratedCapacity = 10000;
+    in.radius = 8;
+    LiftLineContext context;
+    context.currentRadius = 9.2;
+    const std::vector<LiftLine> lines = Lines(in, context);
+    EXPECT_EQ(ValueOf(lines, "load(lift.source.estimated)"), "lift.na");
+    EXPECT_EQ(ValueOf(lines, "lift.l.gross"), "lift.na");
+    EXPECT_EQ(ValueOf(lines, "lift.l.utilisation"), "lift.na");
+    EXPECT_EQ(ValueOf(lines, "radiusnow(9.20 m)"), "lift.readagain");
+
+    // Within the reading's radius: no warning.
+    context.currentRadius = 8.0;
+    const std::vector<LiftLine> within = Lines(in, context);
+    EXPECT_TRUE(std::none_of(within.begin(), within.end(),
+                             [](const LiftLine& l) { return l.first.rfind("radiusnow", 0) == 0; }));
+    // Nothing entered: no lines at all.
+    EXPECT_TRUE(Lines(LiftInputs(), context).empty());
+}
+
+TEST(LiftLines, ChartIsReadAtTheBoomsRadius)
+{
+    SeparatorGuard dot('.');
+    LiftInputs in;
+    in.load = 9000;
+    in.capacityTable = {{6, 20000}, {8, 15000}, {10, 11000}};
+    in.radius = 3;  // what was typed before the chart; the boom's radius counts
+    LiftLineContext context;
+    context.currentRadius = 8.5;
+    const std::vector<LiftLine> lines = Lines(in, context);
+    EXPECT_EQ(ValueOf(lines, "chart(8.50 m)"), "11.00 t");
+    EXPECT_EQ(ValueOf(lines, "lift.l.utilisation"), "81.8 % lift.band.critical");
+
+    context.currentRadius = 10.5;
+    const std::vector<LiftLine> beyond = Lines(in, context);
+    EXPECT_EQ(ValueOf(beyond, "chart(10.50 m)"), "lift.beyondchart");
+    EXPECT_EQ(ValueOf(beyond, "lift.l.utilisation"), "lift.band.overload");
+}
+
+TEST(LiftLines, CrawlerNamesTheFormulaOfItsPressureBlock)
+{
+    SeparatorGuard dot('.');
+    LiftLineContext crawler;
+    crawler.crawler = true;
+    // V = 1000 kN, no moment across: T = 500 kN; L = 6 m, b = 1 m.
+    struct Case {
+        double momentAlong;  // e = M / 500
+        const char* caption;
+        const char* value;
+    };
+    const Case cases[] = {
+        {250, "lift.l.trapezoid", "125.0 kPa / 41.7 kPa"},  // e = 0.5 < L/6
+        {500, "lift.l.trapezoid", "166.7 kPa / 0.0 kPa"},   // e = L/6
+        {1000, "lift.l.triangle", "333.3 kPa / 0.0 kPa"},   // e = 2, bearing 3 m
+        {1500, "lift.l.tipping", "lift.tips"},              // e = L/2
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.momentAlong);
+        LiftInputs in;
+        in.trackVerticalLoad = 1000;
+        in.trackMomentAcross = 0;
+        in.trackMomentAlong = c.momentAlong;
+        in.trackLength = 6;
+        in.trackWidth = 1;
+        in.trackGauge = 4;
+        in.padForce = 300;  // a pad's input does not show for the crawler
+        const std::vector<LiftLine> lines = Lines(in, crawler);
+        EXPECT_EQ(ValueOf(lines, "lift.l.heavier"), "500.0 kN");
+        EXPECT_EQ(ValueOf(lines, c.caption), c.value);
+        EXPECT_EQ(ValueOf(lines, "lift.l.padforce.entered"), "<no line lift.l.padforce.entered>");
+    }
+}
