@@ -237,6 +237,47 @@ TEST(SheetBlock, LongTextsStayInTheirCellsAndNotesWrap) {
     }
 }
 
+// The lift check's captions are formulas in words: on every page they are
+// printed whole (wrapped, the text smaller if need be), never cut off with an
+// ellipsis, and stay inside the block.
+TEST(SheetBlock, LiftCheckFormulasArePrintedWholeOnEveryPage) {
+    CraneData d = Crane();
+    d.liftCheck = {{"Load (weighed)", "8.00 t"},
+                   {"Rigging + hook block + deductions", "0.30 + 0.45 + 0.00 t"},
+                   {"Gross load = load + the three above", "8.75 t"},
+                   {"Rated capacity at 12.00 m radius, 20.00 m boom", "11.00 t"},
+                   {"Utilisation = gross load / capacity", "79.5 % critical lift"},
+                   {"Largest outrigger force (supplier)", "280.0 kN"},
+                   {"Pad; allowable ground pressure", "1.20 \xC3\x97 1.20 m; 200.0 kPa"},
+                   {"Pressure = force / pad area; share", "194.4 kPa = 19.83 t/m\xC2\xB2, 97 %"},
+                   {"Area needed = force / allowable; square side", "1.40 m\xC2\xB2; 1.18 m"},
+                   {"The radius is now 13.20 m, beyond that", "read the chart again"}};
+    for (const Page& page : Pages()) {
+        SCOPED_TRACE(page.name);
+        const PageLayout p = ComputePageLayout(page.W, page.H, page.widthMM);
+        const SheetLayout s = ComputeSheetLayout(p);
+        RecordingCanvas canvas;
+        DrawSheetBlock(canvas, s, ShortFields(), d, Key);
+        std::string printed;
+        for (const RecordedCall& c : canvas.calls) {
+            if (c.kind != RecordedCall::Kind::TextOut || !Inside(c, s.liftBlock)) continue;
+            EXPECT_EQ(c.text.find("\xE2\x80\xA6"), std::string::npos) << "cut off: " << c.text;
+            printed += c.text + " ";
+        }
+        for (const auto& [caption, value] : d.liftCheck) {
+            EXPECT_NE(printed.find(value), std::string::npos) << value;
+            // Each word of the caption is printed, whatever the wrapping.
+            std::size_t from = 0;
+            while (from < caption.size()) {
+                const std::size_t blank = std::min(caption.find(' ', from), caption.size());
+                const std::string word = caption.substr(from, blank - from);
+                EXPECT_NE(printed.find(word), std::string::npos) << word << " of " << caption;
+                from = blank + 1;
+            }
+        }
+    }
+}
+
 TEST(SheetBlock, EmptyFieldsLeaveTheirCellsBlankButCaptioned) {
     const SheetLayout s = ComputeSheetLayout(ComputePageLayout(7016, 4960, 297));
     RecordingCanvas canvas;

@@ -83,8 +83,8 @@ public:
     }
 
     // A heading row and then caption-value rows, the value flush right.
-    void Table(const cRect& block, const std::string& headingKey,
-               const std::vector<std::pair<std::string, std::string>>& rows) {
+    // The heading row of a table; returns its bottom.
+    int Heading(const cRect& block, const std::string& headingKey) {
         Box(block);
         const int inner = block.R - block.L - 2 * s.pad;
         c.SetFontBold(true);
@@ -95,6 +95,13 @@ public:
         c.SetFontBold(false);
         c.MoveTo(block.L, headB);
         c.LineTo(block.R, headB);
+        return headB;
+    }
+
+    void Table(const cRect& block, const std::string& headingKey,
+               const std::vector<std::pair<std::string, std::string>>& rows) {
+        const int inner = block.R - block.L - 2 * s.pad;
+        const int headB = Heading(block, headingKey);
         c.SetFontHeight(s.dataFont);
         int y = headB;
         for (const auto& [caption, value] : rows) {
@@ -107,6 +114,58 @@ public:
             c.SetFontColor(Colors::Grey);
             c.TextOut(block.L + s.pad, textTop, FitText(c, caption, inner - vw - s.pad));
             y += s.dataRowHeight;
+        }
+        c.SetFontColor(Colors::Black);
+    }
+
+    // Caption and value rows whose captions are sentences (a formula in
+    // words): a caption wraps beside its value, or above it when the value
+    // leaves it too little room, and the text shrinks step by step until
+    // every row fits, so nothing of what is signed is cut off. Only below
+    // the smallest size are the last rows left out.
+    void WrappedTable(const cRect& block, const std::string& headingKey,
+                      const std::vector<std::pair<std::string, std::string>>& rows) {
+        const int inner = block.R - block.L - 2 * s.pad;
+        const int top = Heading(block, headingKey) + s.pad / 2;
+        const int room = block.B - s.pad / 2 - top;
+        struct Row {
+            std::vector<std::string> caption;
+            std::string value;
+            int valueWidth = 0;
+            bool valueBelow = false;
+        };
+        std::vector<Row> laid;
+        int font = s.dataFont, lineHeight = 0;
+        for (const double scale : {1.0, 0.9, 0.8, 0.7, 0.6}) {
+            font = std::max(1, static_cast<int>(s.dataFont * scale));
+            lineHeight = font + font / 4 + 1;
+            c.SetFontHeight(font);
+            laid.clear();
+            int lines = 0;
+            for (const auto& [caption, value] : rows) {
+                Row row;
+                row.value = FitText(c, value, inner);
+                row.valueWidth = row.value.empty() ? 0 : c.TextWidth(row.value);
+                const int beside = inner - row.valueWidth - s.pad;
+                row.valueBelow = beside < inner / 3;
+                row.caption = WrapText(c, caption, row.valueBelow ? inner : beside, 3);
+                lines += std::max<int>(1, static_cast<int>(row.caption.size())) + (row.valueBelow ? 1 : 0);
+                laid.push_back(std::move(row));
+            }
+            if (lines * lineHeight <= room) break;
+        }
+        int y = top;
+        for (const Row& row : laid) {
+            const int captionLines = std::max<int>(1, static_cast<int>(row.caption.size()));
+            const int height = (captionLines + (row.valueBelow ? 1 : 0)) * lineHeight;
+            if (y + height > block.B - s.pad / 2) break;
+            c.SetFontColor(Colors::Grey);
+            for (std::size_t i = 0; i < row.caption.size(); ++i)
+                c.TextOut(block.L + s.pad, y + static_cast<int>(i) * lineHeight, row.caption[i]);
+            c.SetFontColor(Colors::Black);
+            const int valueTop = row.valueBelow ? y + captionLines * lineHeight : y;
+            if (!row.value.empty()) c.TextOut(block.R - s.pad - row.valueWidth, valueTop, row.value);
+            y += height;
         }
         c.SetFontColor(Colors::Black);
     }
@@ -215,6 +274,6 @@ void DrawSheetBlock(Canvas& canvas, const SheetLayout& s, const SheetFields& f, 
              {text("sheet.chassis"), crane.chassis},
              {text("radius"), crane.radius},
              {text("radiusheight"), crane.radiusHeight}});
-    p.Table(s.liftBlock, "sheet.liftcheck", crane.liftCheck);
+    p.WrappedTable(s.liftBlock, "sheet.liftcheck", crane.liftCheck);
     canvas.SetFontColor(Colors::Black);
 }
