@@ -113,6 +113,10 @@ TEST(LiftLines, ChartIsReadAtTheBoomsRadius)
     const std::vector<LiftLine> lines = Lines(in, context);
     EXPECT_EQ(ValueOf(lines, "chart(8.50 m)"), "11.00 t");
     EXPECT_EQ(ValueOf(lines, "lift.l.utilisation"), "81.8 % lift.band.critical");
+    // The radius is named as the window shows it.
+    context.radiusText = "27.89 ft";
+    EXPECT_EQ(ValueOf(Lines(in, context), "chart(27.89 ft)"), "11.00 t");
+    context.radiusText.clear();
 
     context.currentRadius = 10.5;
     const std::vector<LiftLine> beyond = Lines(in, context);

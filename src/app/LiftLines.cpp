@@ -70,6 +70,9 @@ private:
     std::string Num(Quantity q, const std::optional<double>& si) const {
         return si && std::isfinite(*si) ? Number(q, c.system, *si) : "?";
     }
+    std::string CurrentRadius() const {
+        return c.radiusText.empty() ? Fig(Quantity::Length, c.currentRadius) : c.radiusText;
+    }
     void Add(const std::string& caption, const std::string& value) { lines.emplace_back(caption, value); }
 
     void HookLoad() {
@@ -85,13 +88,13 @@ private:
     void Capacity() {
         const bool fromTable = !in.capacityTable.empty() || r.badInputs.count(lift::Field::CapacityTable);
         if (fromTable) {
-            Add(Fill(T("lift.l.chart"), Fig(Quantity::Length, in.radius)),
+            Add(Fill(T("lift.l.chart"), CurrentRadius()),
                 r.radiusBeyondTable ? T("lift.beyondchart") : Fig(Quantity::Mass, r.capacity));
         } else {
             Add(Fill(T("lift.l.capacity"), Fig(Quantity::Length, in.radius), Fig(Quantity::Length, in.boomLength)),
                 Fig(Quantity::Mass, r.capacity));
             if (CapacityRadiusExceeded(in, c.currentRadius))
-                Add(Fill(T("lift.l.radiuswarning"), Fig(Quantity::Length, c.currentRadius)), T("lift.readagain"));
+                Add(Fill(T("lift.l.radiuswarning"), CurrentRadius()), T("lift.readagain"));
         }
         std::string utilisation = T("lift.na");
         if (r.utilisation) {

@@ -21,6 +21,9 @@ struct LiftLineContext {
     // The radius the boom geometry gives now (m), for the chart and for the
     // warning when the capacity was read at a smaller radius.
     std::optional<double> currentRadius;
+    // The same radius as the window shows it ("63.68 ft"), so the lines
+    // name the figure the planner sees; empty: from currentRadius.
+    std::string radiusText;
     bool crawler = false;  // tracks instead of outrigger pads
 };
 

@@ -57,6 +57,7 @@ std::vector<LiftLine> TFormPlaner::CurrentLiftLines() const {
     LiftLineContext context;
     context.system = LiftUnits();
     context.currentRadius = CurrentRadiusMetres();
+    context.radiusText = lblInfoRadius->text().toStdString() + " " + UnitLabel();
     context.crawler = cboCraneType->currentIndex() == kCrawlerType;
     const lift::LiftInputs inputs = WithCurrentRadius(LiftFormData.checkedInputs(), context.currentRadius);
     return LiftLines(inputs, lift::checkLift(inputs), context, LiftLookup());
