@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSettings>
+#include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -93,6 +94,30 @@ TEST_F(LiftPanel, FiguresFollowTheTypingAndTheBoomsRadius) {
     type("edtLiftAllowedPressure", "150");
     EXPECT_EQ(label("lblLiftGround")->text(), "Ground pressure: 194.4 kPa = 130 %");
     EXPECT_EQ(label("lblLiftGround")->palette().color(QPalette::Window), QColor(0xEF, 0x9A, 0x9A));
+}
+
+// The window's top strip is laid out for its minimum width: the docked
+// panel widens the window instead of squeezing the strip, or floats where
+// the screen has no room for both (the offscreen screen is 800 pixels
+// wide), and the language buttons stay in view, not under the panel.
+TEST_F(LiftPanel, DockWidensTheWindowAndKeepsTheLanguageButtonsInView) {
+    w->tbLiftCheck->click();  // closed
+    QApplication::processEvents();
+    EXPECT_FALSE(w->dockLiftCheck->isVisible());
+    EXPECT_FALSE(w->tbLiftCheck->isChecked());
+    w->resize(w->minimumSize());
+    QApplication::processEvents();
+    w->tbLiftCheck->click();
+    QApplication::processEvents();
+    ASSERT_TRUE(w->dockLiftCheck->isVisible());
+    EXPECT_GE(w->NotebookMain->width(), w->minimumWidth());
+    if (w->dockLiftCheck->isFloating()) {
+        EXPECT_LT(w->screen()->availableGeometry().width(), w->minimumWidth() + w->dockLiftCheck->width());
+        return;
+    }
+    const QRect flags(w->tbEnglish->mapTo(w.get(), QPoint(0, 0)), w->tbEnglish->size());
+    EXPECT_LE(flags.right(), w->NotebookMain->geometry().right());
+    EXPECT_FALSE(flags.intersects(w->dockLiftCheck->geometry()));
 }
 
 TEST_F(LiftPanel, BadOrMissingInputsAreMarkedAndGiveNoFigure) {

@@ -164,6 +164,7 @@ void TFormPlaner::createControls() {
 
     NotebookMain = Named(new QStackedWidget(this), "NotebookMain");
     setCentralWidget(NotebookMain);
+    NotebookMain->installEventFilter(this);
     mainPage = Named(new QWidget, "Main");
     previewPage = Named(new QWidget, "PrintPreview");
     NotebookMain->addWidget(mainPage);
@@ -593,9 +594,11 @@ void TFormPlaner::layoutRightAnchored() {
     if (!Panel37) return;
     // The logo, its labels and the language buttons keep their distance to
     // the right edge, as designed for a 764-pixel client area.
-    // The strip spans the whole window, but its own width is not laid out
-    // yet while the window is resized before it is first shown.
-    const int shift = std::max(0, width() - 764);
+    // The strip spans the central area, which is the window less a docked
+    // lift-check panel; before the window is first shown the area is not
+    // laid out yet, and no panel is docked then.
+    const int area = isVisible() && NotebookMain ? NotebookMain->width() : width();
+    const int shift = std::max(0, area - 764);
     imgLiftora->move(565 + shift, 14);
     lblPoweredBy->move(565 + shift, 1);
     lblSponsorLink->move(565 + shift, 54);
@@ -614,6 +617,8 @@ bool TFormPlaner::eventFilter(QObject* watched, QEvent* e) {
         }
     }
     if (e->type() == QEvent::Resize && sBoxPreview && watched == sBoxPreview->viewport()) sBoxPreviewResize();
+    // A docked panel shown or moved resizes the central area alone.
+    if (e->type() == QEvent::Resize && watched == NotebookMain) layoutRightAnchored();
     if (e->type() == QEvent::KeyPress) {
         auto* edit = qobject_cast<QLineEdit*>(watched);
         if (edit) return NumberKeyPress(edit, static_cast<QKeyEvent*>(e));

@@ -5,7 +5,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QComboBox>
+#include <QScreen>
 #include <QScrollArea>
+#include <QStyle>
+#include <algorithm>
 #include <QSettings>
 #include <cmath>
 #include <QToolButton>
@@ -68,6 +71,9 @@ void TFormPlaner::EnsureLiftPanel() {
     dockLiftCheck = new QDockWidget(this);
     dockLiftCheck->setObjectName("dockLiftCheck");
     dockLiftCheck->setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
+    // A floating dock is a window of its own and would not take the
+    // window's font.
+    dockLiftCheck->setFont(font());
     LiftPanel = new LiftCheckPanel;
     auto* scroll = new QScrollArea(dockLiftCheck);
     scroll->setObjectName("scbLiftCheck");
@@ -94,7 +100,25 @@ void TFormPlaner::EnsureLiftPanel() {
 
 void TFormPlaner::tbLiftCheckClick() {
     EnsureLiftPanel();
-    dockLiftCheck->setVisible(!dockLiftCheck->isVisible());
+    const bool show = !dockLiftCheck->isVisible();
+    if (show && !dockLiftCheck->isFloating() && !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
+        // The window's controls are laid out for its minimum width; the
+        // dock widens the window rather than squeezing them, as far as the
+        // screen allows.
+        const int needed = minimumWidth() + dockLiftCheck->sizeHint().width() +
+                           style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, this);
+        const QRect screen = this->screen() ? this->screen()->availableGeometry() : QRect();
+        if (screen.isValid() && needed > screen.width()) {
+            // No room beside the controls on this screen: the panel floats
+            // at the screen's right edge instead.
+            dockLiftCheck->setFloating(true);
+            const int w = std::min(dockLiftCheck->sizeHint().width(), screen.width());
+            dockLiftCheck->setGeometry(screen.right() + 1 - w, screen.top(), w, screen.height());
+        } else if (needed > width()) {
+            resize(needed, height());
+        }
+    }
+    dockLiftCheck->setVisible(show);
 }
 
 void TFormPlaner::ApplyLiftLanguage() {
