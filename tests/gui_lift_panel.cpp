@@ -25,17 +25,16 @@
 #include "app/Settings.h"
 #include "app/Unit_planer.h"
 #include "platform/NumberText.h"
+#include "support/ScratchSettings.h"
 
 namespace {
 
 struct LiftPanel : ::testing::Test {
-    QTemporaryDir settingsDir;  // every window starts from no stored values
+    ScratchSettings settings;
     std::unique_ptr<TFormPlaner> w;
 
     void SetUp() override {
-        ASSERT_TRUE(settingsDir.isValid());
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir.path());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
+        ASSERT_TRUE(settings.isValid());
         NumberText::SetDecimalSeparator('.');
         Open();
     }
