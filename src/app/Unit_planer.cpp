@@ -46,8 +46,7 @@ TFormPlaner::TFormPlaner(QWidget* parent) : QMainWindow(parent) {
     LoadSettings();
     // 10.
     ApplyLanguage();
-    // 11.
-    FillPrinterList();
+    // 11. the printer list comes with the preview page (EnsurePreviewPage)
     // 12. crane type 0 without a change event
     {
         const QSignalBlocker block(cboCraneType);

@@ -58,7 +58,6 @@ std::string TFormPlaner::UnitLabel() const { return Language->Lookup(Unit == 1 ?
 void TFormPlaner::ApplyLanguage() {
     auto T = [this](const char* key) { return QString::fromStdString(Language->Lookup(key)); };
     const QString U = QString::fromStdString(UnitLabel());
-    const QString groupIndent(8, QLatin1Char(' '));
 
     // 1. title panels
     pnlTitleView->setText(" " + T("view"));
@@ -106,29 +105,8 @@ void TFormPlaner::ApplyLanguage() {
     tbArrow->setToolTip(T("draw.arrow"));
     tbText->setToolTip(T("draw.text"));
     tbBemassung->setToolTip(T("draw.dimensioning"));
-    // 7. preview tool bar
-    tbPreviewCancel->setText(T("cancel"));
-    tbPreviewCancel->setToolTip(T("cancelprint"));
-    tbPrint->setText(T("print"));
-    tbPrint->setToolTip(T("printhint"));
-    // 8. the preview's grid buttons say what their main-page twins say
-    tbPreviewBigger->setToolTip(tbGridEnlarge->toolTip());
-    tbPreviewGrid->setToolTip(T("gridtype"));
-    tbPreviewLower->setToolTip(tbGridReduce->toolTip());
-    // 9. group titles of the preview side panel
-    pnlPrinterTitle->setText(groupIndent + T("printer"));
-    pnlViewTitle->setText(groupIndent + T("view"));
-    pnlMoveView->setText(groupIndent + T("moveview"));
-    // 10. printer group
-    btnPrinterSetup->setToolTip(T("printersetup"));
-    rbPortrait->setText(T("portrait"));
-    rbLandscape->setText(T("landscape"));
-    // 11. move-view buttons
-    sbMoveViewCenter->setToolTip(T("zoomdefault"));
-    sbMoveViewYUp->setToolTip(T("moveviewup"));
-    sbMoveViewYDown->setToolTip(T("moveviewdown"));
-    sbMoveViewXLeft->setToolTip(T("moveviewleft"));
-    sbMoveViewXRight->setToolTip(T("moveviewright"));
+    // 7.-11. the preview page, once it is there
+    if (sBoxPreview) applyPreviewLanguage();
     // 12. crane panel
     cboCraneType->setToolTip(T("cranestyle"));
     sbChassisOrientation->setToolTip(T("chassisview"));
@@ -155,6 +133,34 @@ void TFormPlaner::ApplyLanguage() {
     UpdateCaption();
     // 16. the hint on the current tool's next step
     UpdateToolHint();
+}
+
+void TFormPlaner::applyPreviewLanguage() {
+    auto T = [this](const char* key) { return QString::fromStdString(Language->Lookup(key)); };
+    const QString groupIndent(8, QLatin1Char(' '));
+    // 7. preview tool bar
+    tbPreviewCancel->setText(T("cancel"));
+    tbPreviewCancel->setToolTip(T("cancelprint"));
+    tbPrint->setText(T("print"));
+    tbPrint->setToolTip(T("printhint"));
+    // 8. the preview's grid buttons say what their main-page twins say
+    tbPreviewBigger->setToolTip(tbGridEnlarge->toolTip());
+    tbPreviewGrid->setToolTip(T("gridtype"));
+    tbPreviewLower->setToolTip(tbGridReduce->toolTip());
+    // 9. group titles of the preview side panel
+    pnlPrinterTitle->setText(groupIndent + T("printer"));
+    pnlViewTitle->setText(groupIndent + T("view"));
+    pnlMoveView->setText(groupIndent + T("moveview"));
+    // 10. printer group
+    btnPrinterSetup->setToolTip(T("printersetup"));
+    rbPortrait->setText(T("portrait"));
+    rbLandscape->setText(T("landscape"));
+    // 11. move-view buttons
+    sbMoveViewCenter->setToolTip(T("zoomdefault"));
+    sbMoveViewYUp->setToolTip(T("moveviewup"));
+    sbMoveViewYDown->setToolTip(T("moveviewdown"));
+    sbMoveViewXLeft->setToolTip(T("moveviewleft"));
+    sbMoveViewXRight->setToolTip(T("moveviewright"));
 }
 
 void TFormPlaner::LoadLanguage(int id) {
