@@ -197,11 +197,16 @@ void TFormPlaner::LoadSettings() {
     if (settings.value(StoredSettings::WindowMaximizedKey).toBool()) setWindowState(windowState() | Qt::WindowMaximized);
 
     // The choices in force are written at once, so the file holds them after
-    // a first start even if the program never closes normally.
-    settings.setValue(StoredSettings::LanguageKey, Language->GetLanguage());
-    settings.setValue(StoredSettings::UnitKey, Unit);
-    settings.setValue(StoredSettings::GridTypeKey, PlanerCore->Draw->GridType);
-    settings.sync();
+    // a first start even if the program never closes normally. A file that
+    // holds them already is left as it is: writing it waits for the disk.
+    if (ReadInt(settings, StoredSettings::LanguageKey) != Language->GetLanguage() ||
+        ReadInt(settings, StoredSettings::UnitKey) != Unit ||
+        ReadInt(settings, StoredSettings::GridTypeKey) != PlanerCore->Draw->GridType) {
+        settings.setValue(StoredSettings::LanguageKey, Language->GetLanguage());
+        settings.setValue(StoredSettings::UnitKey, Unit);
+        settings.setValue(StoredSettings::GridTypeKey, PlanerCore->Draw->GridType);
+        settings.sync();
+    }
 }
 
 void TFormPlaner::SaveSettings() {
