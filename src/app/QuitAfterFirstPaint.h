@@ -6,8 +6,9 @@
 // start, and nothing is saved before a close anyway, so the process ends
 // there and then. Work queued for after the first frame (the planner builds
 // its preview page then) is dropped unrun: waiting for the window system
-// would otherwise run it first and time it as part of the start. Header only, so the benchmark's bare Qt window quits the
-// same way without the rest of the program.
+// would otherwise run it first and time it as part of the start. Header
+// only, so the benchmark's bare Qt window quits the same way without the
+// rest of the program.
 #include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>

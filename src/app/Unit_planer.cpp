@@ -126,8 +126,16 @@ void TFormPlaner::RefreshView() {
         NoteChange();
         return;
     }
-    PlanerCore->ComposeScene(KranViewFront->BitmapCanvas(), 0, 0, KranViewFront->width(), KranViewFront->height());
-    KranViewFront->Refresh();
+    // While the window is being shown it gets its size before the view gets
+    // its own: the scene would go to the view's old bitmap, and the show
+    // itself draws it a moment later.
+    const bool viewResizePending =
+        !isHidden() && !isVisible() && KranViewFront->testAttribute(Qt::WA_PendingResizeEvent);
+    if (!viewResizePending) {
+        PlanerCore->ComposeScene(KranViewFront->BitmapCanvas(), 0, 0, KranViewFront->width(),
+                                 KranViewFront->height());
+        KranViewFront->Refresh();
+    }
     // Every handler ends here, so here a user's action becomes an undo step.
     NoteChange();
 }
