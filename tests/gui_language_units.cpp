@@ -35,6 +35,7 @@ struct Window : ::testing::Test {
         w = std::make_unique<TFormPlaner>();
         w->show();
         QApplication::processEvents();
+        w->EnsurePreviewPage();
     }
     void click(const char* name) {
         auto* b = w->findChild<QAbstractButton*>(name);
