@@ -296,6 +296,7 @@ TEST_F(Extreme, PanOf100000PercentByHandAndRulers) {
     type(FormEdit::MainBoomLength, "99999999");
     redraw("pan -100000 %, +100000 %, closest zoom, main boom 99999999");
     // A few presses of the preview's move buttons from there.
+    w->EnsurePreviewPage();
     for (int i = 0; i < 20; ++i) w->sbMoveViewCenterClick(i % 2 ? w->sbMoveViewXRight : w->sbMoveViewYUp);
     redraw("after 20 move-view steps");
 }

@@ -34,6 +34,7 @@ struct Window : ::testing::Test {
         w = std::make_unique<TFormPlaner>();
         w->show();
         QApplication::processEvents();
+        w->EnsurePreviewPage();
     }
     void click(const char* name) {
         auto* b = w->findChild<QAbstractButton*>(name);

@@ -21,6 +21,7 @@ TEST(MainWindow, EveryDesignedControlExistsByName) {
     TFormPlaner w;
     w.show();
     QApplication::processEvents();
+    w.EnsurePreviewPage();
     const char* const names[] = {
         "NotebookMain", "Panel37", "Panel3", "pnlTitleView", "TntToolBar4", "tbPrintPreview", "tbGridReduce", "tbGrid",
         "tbGridEnlarge", "tbZoomAll", "tbHand", "pnlMainBoom", "pnlTitleMainBoom", "imgMainBoomLength",

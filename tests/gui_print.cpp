@@ -59,6 +59,7 @@ struct PrintWindow : ::testing::Test {
         w = std::make_unique<TFormPlaner>();
         w->show();
         QApplication::processEvents();
+        w->EnsurePreviewPage();
     }
     void addSketch() {
         cDraw& draw = *w->Planer().Draw;

@@ -19,6 +19,7 @@
 #include "app/Settings.h"
 #include "app/Unit_planer.h"
 #include "platform/NumberText.h"
+#include "view/Cdraw.h"
 
 namespace {
 
@@ -112,6 +113,38 @@ TEST_F(Settings, StoredValuesAreReadAndWrittenBack) {
                   c.savedLanguage < 0 ? systemDefault : c.savedLanguage)
             << what;
         EXPECT_EQ(Stored().value(StoredSettings::UnitKey).toInt(), c.savedUnit) << what;
+    }
+}
+
+TEST_F(Settings, EveryStartLeavesTheChoicesInForceInTheFileAtOnce) {
+    // A file that holds them already need not be written; one that differs
+    // in a single key must be.
+    struct Case {
+        QVariant language, unit, grid;
+        int unitInForce, gridInForce;
+    };
+    const Case cases[] = {
+        {1001, 0, 2, 0, 2},          // as in force: nothing to change
+        {1001, 0, QVariant(), 0, 1},  // the grid missing
+        {1001, 2, 1, 1, 1},           // an odd unit reads as imperial
+        {1001, 0, 7, 0, 1},           // a grid style that does not exist
+        {"English", 0, 1, 0, 1},      // a language that is no number
+    };
+    for (const Case& c : cases) {
+        QTemporaryDir home;
+        UseConfigHome(home.path());
+        Store(c.language, c.unit);
+        if (c.grid.isValid())
+            QSettings(StoredSettings::Organisation, StoredSettings::Application)
+                .setValue(StoredSettings::GridTypeKey, c.grid);
+        const std::string what = c.language.toString().toStdString() + "/" + c.unit.toString().toStdString() + "/" +
+                                 c.grid.toString().toStdString();
+        auto w = Open();
+        // No close: only what the start wrote is there.
+        EXPECT_EQ(Stored().value(StoredSettings::LanguageKey).toInt(), w->LanguageTable().GetLanguage()) << what;
+        EXPECT_EQ(Stored().value(StoredSettings::UnitKey).toInt(), c.unitInForce) << what;
+        EXPECT_EQ(Stored().value(StoredSettings::GridTypeKey).toInt(), c.gridInForce) << what;
+        EXPECT_EQ(w->Planer().Draw->GridType, c.gridInForce) << what;
     }
 }
 

@@ -63,6 +63,7 @@ struct Sheet : ::testing::Test {
         w = std::make_unique<TFormPlaner>();
         w->show();
         QApplication::processEvents();
+        w->EnsurePreviewPage();
         ASSERT_TRUE(dir.isValid());
     }
     QString path(const QString& name) const { return dir.filePath(name); }
@@ -312,6 +313,7 @@ TEST(NoPrinter, PreviewOpensOnTheChosenPaperAndOnlyPrintIsOff) {
     TFormPlaner w;
     w.show();
     QApplication::processEvents();
+    w.EnsurePreviewPage();
     EXPECT_EQ(w.cboDrucker->count(), 0);
     EXPECT_FALSE(w.tbPrint->isEnabled());
     QTest::mouseClick(w.tbPrintPreview, Qt::LeftButton);

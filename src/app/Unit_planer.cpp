@@ -46,8 +46,7 @@ TFormPlaner::TFormPlaner(QWidget* parent) : QMainWindow(parent) {
     LoadSettings();
     // 10.
     ApplyLanguage();
-    // 11.
-    FillPrinterList();
+    // 11. the printer list comes with the preview page (EnsurePreviewPage)
     // 12. crane type 0 without a change event
     {
         const QSignalBlocker block(cboCraneType);
@@ -128,8 +127,16 @@ void TFormPlaner::RefreshView() {
         NoteChange();
         return;
     }
-    PlanerCore->ComposeScene(KranViewFront->BitmapCanvas(), 0, 0, KranViewFront->width(), KranViewFront->height());
-    KranViewFront->Refresh();
+    // While the window is being shown it gets its size before the view gets
+    // its own: the scene would go to the view's old bitmap, and the show
+    // itself draws it a moment later.
+    const bool viewResizePending =
+        !isHidden() && !isVisible() && KranViewFront->testAttribute(Qt::WA_PendingResizeEvent);
+    if (!viewResizePending) {
+        PlanerCore->ComposeScene(KranViewFront->BitmapCanvas(), 0, 0, KranViewFront->width(),
+                                 KranViewFront->height());
+        KranViewFront->Refresh();
+    }
     // Every handler ends here, so here a user's action becomes an undo step.
     NoteChange();
 }

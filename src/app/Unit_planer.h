@@ -111,6 +111,11 @@ public:
     // The program's texts and Qt's own in one language.
     void LoadLanguage(int id);
     void ShowGridType();
+    // The print preview page, its printer list and its captions are built
+    // once the crane view has shown its first frame, or earlier on first
+    // need. Everything that reaches into the page calls this first; it does
+    // nothing once the page is there.
+    void EnsurePreviewPage();
     void FillPrinterList();
     void RenderPreview();
     // Drops the printers as if the system had none (the preview then lays
@@ -124,7 +129,7 @@ public:
     // The crane figures of the sheet, as the window shows them now.
     CraneData CurrentCraneData() const;
     // Paper, orientation and PNG resolution as chosen on the preview page.
-    PageSetup CurrentPageSetup() const;
+    PageSetup CurrentPageSetup();
     // Exports through a save dialog (suffix "pdf", "svg" or "png").
     void ExportSheetAs(const QString& suffix);
     // Asks for the file to export to (proposed name, filter); "" cancels.
@@ -334,12 +339,16 @@ private:
     void createCranePanel(QWidget* parent);
     void createBottomBar(QWidget* parent);
     void createPreviewPage();
+    void connectPreviewHandlers();
+    void applyPreviewLanguage();
+    // The sheet's fields into the preview page's edits.
+    void showSheetFields();
     // The paper and export group and the sheet's fields; returns the height used.
     int createSheetPanels(QWidget* inner, int top);
     void applySheetLanguage();
     // The page the preview lays out: the printer's, or without one the chosen
     // paper at printer resolution.
-    QSize PreviewPagePixels() const;
+    QSize PreviewPagePixels();
     void connectHandlers();
     void layoutRightAnchored();
     void stepEdit(QLineEdit* edit, double delta, bool hasMin, double minValue, bool hasMax, double maxValue);

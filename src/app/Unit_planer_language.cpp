@@ -58,7 +58,6 @@ std::string TFormPlaner::UnitLabel() const { return Language->Lookup(Unit == 1 ?
 void TFormPlaner::ApplyLanguage() {
     auto T = [this](const char* key) { return QString::fromStdString(Language->Lookup(key)); };
     const QString U = QString::fromStdString(UnitLabel());
-    const QString groupIndent(8, QLatin1Char(' '));
 
     // 1. title panels
     pnlTitleView->setText(" " + T("view"));
@@ -106,29 +105,8 @@ void TFormPlaner::ApplyLanguage() {
     tbArrow->setToolTip(T("draw.arrow"));
     tbText->setToolTip(T("draw.text"));
     tbBemassung->setToolTip(T("draw.dimensioning"));
-    // 7. preview tool bar
-    tbPreviewCancel->setText(T("cancel"));
-    tbPreviewCancel->setToolTip(T("cancelprint"));
-    tbPrint->setText(T("print"));
-    tbPrint->setToolTip(T("printhint"));
-    // 8. the preview's grid buttons say what their main-page twins say
-    tbPreviewBigger->setToolTip(tbGridEnlarge->toolTip());
-    tbPreviewGrid->setToolTip(T("gridtype"));
-    tbPreviewLower->setToolTip(tbGridReduce->toolTip());
-    // 9. group titles of the preview side panel
-    pnlPrinterTitle->setText(groupIndent + T("printer"));
-    pnlViewTitle->setText(groupIndent + T("view"));
-    pnlMoveView->setText(groupIndent + T("moveview"));
-    // 10. printer group
-    btnPrinterSetup->setToolTip(T("printersetup"));
-    rbPortrait->setText(T("portrait"));
-    rbLandscape->setText(T("landscape"));
-    // 11. move-view buttons
-    sbMoveViewCenter->setToolTip(T("zoomdefault"));
-    sbMoveViewYUp->setToolTip(T("moveviewup"));
-    sbMoveViewYDown->setToolTip(T("moveviewdown"));
-    sbMoveViewXLeft->setToolTip(T("moveviewleft"));
-    sbMoveViewXRight->setToolTip(T("moveviewright"));
+    // 7.-11. the preview page, once it is there
+    if (sBoxPreview) applyPreviewLanguage();
     // 12. crane panel
     cboCraneType->setToolTip(T("cranestyle"));
     sbChassisOrientation->setToolTip(T("chassisview"));
@@ -156,6 +134,34 @@ void TFormPlaner::ApplyLanguage() {
     // 16. the hint on the current tool's next step
     UpdateToolHint();
     ApplyLiftLanguage();
+}
+
+void TFormPlaner::applyPreviewLanguage() {
+    auto T = [this](const char* key) { return QString::fromStdString(Language->Lookup(key)); };
+    const QString groupIndent(8, QLatin1Char(' '));
+    // 7. preview tool bar
+    tbPreviewCancel->setText(T("cancel"));
+    tbPreviewCancel->setToolTip(T("cancelprint"));
+    tbPrint->setText(T("print"));
+    tbPrint->setToolTip(T("printhint"));
+    // 8. the preview's grid buttons say what their main-page twins say
+    tbPreviewBigger->setToolTip(tbGridEnlarge->toolTip());
+    tbPreviewGrid->setToolTip(T("gridtype"));
+    tbPreviewLower->setToolTip(tbGridReduce->toolTip());
+    // 9. group titles of the preview side panel
+    pnlPrinterTitle->setText(groupIndent + T("printer"));
+    pnlViewTitle->setText(groupIndent + T("view"));
+    pnlMoveView->setText(groupIndent + T("moveview"));
+    // 10. printer group
+    btnPrinterSetup->setToolTip(T("printersetup"));
+    rbPortrait->setText(T("portrait"));
+    rbLandscape->setText(T("landscape"));
+    // 11. move-view buttons
+    sbMoveViewCenter->setToolTip(T("zoomdefault"));
+    sbMoveViewYUp->setToolTip(T("moveviewup"));
+    sbMoveViewYDown->setToolTip(T("moveviewdown"));
+    sbMoveViewXLeft->setToolTip(T("moveviewleft"));
+    sbMoveViewXRight->setToolTip(T("moveviewright"));
 }
 
 void TFormPlaner::LoadLanguage(int id) {
@@ -193,11 +199,16 @@ void TFormPlaner::LoadSettings() {
     if (settings.value(StoredSettings::WindowMaximizedKey).toBool()) setWindowState(windowState() | Qt::WindowMaximized);
 
     // The choices in force are written at once, so the file holds them after
-    // a first start even if the program never closes normally.
-    settings.setValue(StoredSettings::LanguageKey, Language->GetLanguage());
-    settings.setValue(StoredSettings::UnitKey, Unit);
-    settings.setValue(StoredSettings::GridTypeKey, PlanerCore->Draw->GridType);
-    settings.sync();
+    // a first start even if the program never closes normally. A file that
+    // holds them already is left as it is: writing it waits for the disk.
+    if (ReadInt(settings, StoredSettings::LanguageKey) != Language->GetLanguage() ||
+        ReadInt(settings, StoredSettings::UnitKey) != Unit ||
+        ReadInt(settings, StoredSettings::GridTypeKey) != PlanerCore->Draw->GridType) {
+        settings.setValue(StoredSettings::LanguageKey, Language->GetLanguage());
+        settings.setValue(StoredSettings::UnitKey, Unit);
+        settings.setValue(StoredSettings::GridTypeKey, PlanerCore->Draw->GridType);
+        settings.sync();
+    }
 }
 
 void TFormPlaner::SaveSettings() {

@@ -16,7 +16,7 @@
 #include <QRadioButton>
 #include <QScrollArea>
 #include <QStackedWidget>
-#include <QStyle>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -166,6 +166,7 @@ void TFormPlaner::createControls() {
     setCentralWidget(NotebookMain);
     NotebookMain->installEventFilter(this);
     mainPage = Named(new QWidget, "Main");
+    // The preview page stays empty until EnsurePreviewPage fills it.
     previewPage = Named(new QWidget, "PrintPreview");
     NotebookMain->addWidget(mainPage);
     NotebookMain->addWidget(previewPage);
@@ -184,8 +185,10 @@ void TFormPlaner::createControls() {
     h->addWidget(Panel19, 1);
     v->addLayout(h, 1);
 
-    createPreviewPage();
     connectHandlers();
+    // The preview page is built after the view's first frame, which does not
+    // need it.
+    KranViewFront->installEventFilter(this);
 }
 
 void TFormPlaner::createTopStrip() {
@@ -615,6 +618,10 @@ bool TFormPlaner::eventFilter(QObject* watched, QEvent* e) {
             Label1Click();
             return true;
         }
+    }
+    if (e->type() == QEvent::Paint && watched == KranViewFront) {
+        KranViewFront->removeEventFilter(this);
+        QTimer::singleShot(0, this, &TFormPlaner::EnsurePreviewPage);
     }
     if (e->type() == QEvent::Resize && sBoxPreview && watched == sBoxPreview->viewport()) sBoxPreviewResize();
     // A docked panel shown or moved resizes the central area alone.

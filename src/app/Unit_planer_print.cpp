@@ -43,7 +43,18 @@ void CheckOrientation(QPrinter& printer, QRadioButton* portrait, QRadioButton* l
 }
 }  // namespace
 
+void TFormPlaner::EnsurePreviewPage() {
+    if (sBoxPreview) return;
+    createPreviewPage();
+    connectPreviewHandlers();
+    applyPreviewLanguage();
+    ShowGridType();
+    showSheetFields();
+    FillPrinterList();
+}
+
 void TFormPlaner::FillPrinterList() {
+    EnsurePreviewPage();
     cboDrucker->clear();
     const QList<QPrinterInfo> printers = QPrinterInfo::availablePrinters();
     tbPrint->setEnabled(!printers.isEmpty());
@@ -65,19 +76,21 @@ void TFormPlaner::FillPrinterList() {
 }
 
 void TFormPlaner::ForgetPrinters() {
+    EnsurePreviewPage();
     cboDrucker->clear();
     Printer.reset();
     tbPrint->setEnabled(false);
     sBoxPreviewResize();
 }
 
-QSize TFormPlaner::PreviewPagePixels() const {
+QSize TFormPlaner::PreviewPagePixels() {
     if (QPrinter* printer = SelectedPrinter(cboDrucker, Printer.get())) return {printer->width(), printer->height()};
     // Printer resolution, so the layout's arithmetic matches a printed page.
     return SheetPagePixels(CurrentPageSetup(), 600);
 }
 
 void TFormPlaner::RenderPreview() {
+    EnsurePreviewPage();
     applySheetLanguage();
     QPrinter* printer = SelectedPrinter(cboDrucker, Printer.get());
     const int W = imgPreview->width();
@@ -96,6 +109,7 @@ void TFormPlaner::RenderPreview() {
 }
 
 void TFormPlaner::tbPrintPreviewClick() {
+    EnsurePreviewPage();
     tbPrint->setEnabled(SelectedPrinter(cboDrucker, Printer.get()) != nullptr);
     PlanerCore->Draw->Objects().ClearSelection();
     NotebookMain->setCurrentIndex(1);
@@ -108,6 +122,7 @@ void TFormPlaner::tbPreviewCancelClick() {
 }
 
 void TFormPlaner::tbPrintClick() {
+    EnsurePreviewPage();
     QPrinter* printer = SelectedPrinter(cboDrucker, Printer.get());
     if (!printer) return;
     PrintPage(*PlanerCore, *printer, ShownCaption().toStdString(), SheetData, CurrentCraneData());

@@ -145,12 +145,15 @@ void TFormPlaner::applySheetLanguage() {
 
 void TFormPlaner::SetSheet(const SheetFields& fields) {
     SheetData = fields;
-    for (const auto& [edit, member] : sheetEdits()) edit->setText(QString::fromStdString(fields.*member));
-    {
-        const QSignalBlocker quiet(edtSheetNotes);
-        edtSheetNotes->setPlainText(QString::fromStdString(fields.notes));
-    }
+    // A page not built yet shows the fields when it is.
+    if (sBoxPreview) showSheetFields();
     if (NotebookMain->currentIndex() == 1) RefreshView();
+}
+
+void TFormPlaner::showSheetFields() {
+    for (const auto& [edit, member] : sheetEdits()) edit->setText(QString::fromStdString(SheetData.*member));
+    const QSignalBlocker quiet(edtSheetNotes);
+    edtSheetNotes->setPlainText(QString::fromStdString(SheetData.notes));
 }
 
 void TFormPlaner::SheetEdited() {
@@ -181,7 +184,8 @@ CraneData TFormPlaner::CurrentCraneData() const {
     return d;
 }
 
-PageSetup TFormPlaner::CurrentPageSetup() const {
+PageSetup TFormPlaner::CurrentPageSetup() {
+    EnsurePreviewPage();
     PageSetup setup;
     setup.paper = static_cast<SheetPaper>(cboPaperSize->currentData().toInt());
     setup.landscape = rbLandscape->isChecked();
@@ -190,6 +194,7 @@ PageSetup TFormPlaner::CurrentPageSetup() const {
 }
 
 void TFormPlaner::ExportSheetAs(const QString& suffix) {
+    EnsurePreviewPage();
     const QString filter = suffix == "pdf"   ? QStringLiteral("PDF (*.pdf)")
                            : suffix == "svg" ? QStringLiteral("SVG (*.svg)")
                                              : QStringLiteral("PNG (*.png)");

@@ -42,7 +42,8 @@ void TFormPlaner::ShowGridType() {
     static const char* const kPictures[] = {"grid_none", "grid_dots", "grid_lines"};
     const int type = PlanerCore->Draw->GridType;
     if (type < 0 || type > 2) return;
-    for (QToolButton* b : {tbGrid, tbPreviewGrid}) b->setIcon(AppIcon(kPictures[type]));
+    tbGrid->setIcon(AppIcon(kPictures[type]));
+    if (tbPreviewGrid) tbPreviewGrid->setIcon(AppIcon(kPictures[type]));
 }
 
 void TFormPlaner::tbZoomAllClick() {

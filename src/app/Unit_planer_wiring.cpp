@@ -47,16 +47,11 @@ void TFormPlaner::connectHandlers() {
         connect(PlanShortcuts[i], &QAction::triggered, this, planHandlers[i]);
     }
     connect(tbGridReduce, &QToolButton::clicked, this, &TFormPlaner::tbGridReduceClick);
-    connect(tbPreviewLower, &QToolButton::clicked, this, &TFormPlaner::tbGridReduceClick);
     connect(tbGrid, &QToolButton::clicked, this, &TFormPlaner::tbGridClick);
-    connect(tbPreviewGrid, &QToolButton::clicked, this, &TFormPlaner::tbGridClick);
     connect(tbGridEnlarge, &QToolButton::clicked, this, &TFormPlaner::tbGridEnlargeClick);
-    connect(tbPreviewBigger, &QToolButton::clicked, this, &TFormPlaner::tbGridEnlargeClick);
     connect(tbZoomAll, &QToolButton::clicked, this, &TFormPlaner::tbZoomAllClick);
     connect(tbHand, &QToolButton::clicked, this, &TFormPlaner::tbHandClick);
     connect(tbLiftCheck, &QToolButton::clicked, this, &TFormPlaner::tbLiftCheckClick);
-    for (QToolButton* b : {sbMoveViewXLeft, sbMoveViewCenter, sbMoveViewXRight, sbMoveViewYUp, sbMoveViewYDown})
-        connect(b, &QToolButton::clicked, this, [this, b] { sbMoveViewCenterClick(b); });
 
     for (QToolButton* b : {tbSelect, tbLinie, tbPolygone, tbRechteck, tbElipse, tbDreieck, tbArrow, tbText, tbBemassung})
         connect(b, &QToolButton::clicked, this, [this, b] { tbSelectClick(b); });
@@ -83,6 +78,14 @@ void TFormPlaner::connectHandlers() {
     });
 
     connect(tbPrintPreview, &QToolButton::clicked, this, &TFormPlaner::tbPrintPreviewClick);
+}
+
+void TFormPlaner::connectPreviewHandlers() {
+    connect(tbPreviewLower, &QToolButton::clicked, this, &TFormPlaner::tbGridReduceClick);
+    connect(tbPreviewGrid, &QToolButton::clicked, this, &TFormPlaner::tbGridClick);
+    connect(tbPreviewBigger, &QToolButton::clicked, this, &TFormPlaner::tbGridEnlargeClick);
+    for (QToolButton* b : {sbMoveViewXLeft, sbMoveViewCenter, sbMoveViewXRight, sbMoveViewYUp, sbMoveViewYDown})
+        connect(b, &QToolButton::clicked, this, [this, b] { sbMoveViewCenterClick(b); });
     connect(tbPreviewCancel, &QToolButton::clicked, this, &TFormPlaner::tbPreviewCancelClick);
     connect(tbPrint, &QToolButton::clicked, this, &TFormPlaner::tbPrintClick);
     connect(rbPortrait, &QRadioButton::toggled, this, [this](bool on) {

@@ -1,0 +1,84 @@
+// The print preview page is built after the window's first frame. Guards
+// against a page built late that misses what the window was told before (the
+// language, the grid style, the sheet's fields, the paper the plan is laid
+// out on), and against a printer list that is not ready once the window is
+// up.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPrinterInfo>
+#include <QRadioButton>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+#include "app/Unit_planer.h"
+#include "platform/NumberText.h"
+
+namespace {
+
+struct LaterPage : ::testing::Test {
+    QTemporaryDir settingsDir;  // every window starts from no stored values
+    void SetUp() override {
+        ASSERT_TRUE(settingsDir.isValid());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir.path());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
+        NumberText::SetDecimalSeparator('.');
+    }
+};
+
+TEST_F(LaterPage, ShowsWhatTheWindowWasToldBeforeItWasBuilt) {
+    TFormPlaner w;
+    w.tbGerman->click();
+    w.tbGridClick();  // dots to lines
+    const SheetFields fields{"Quay crane", "R-1", "C", "Pier 4", "Port", "2025-01-02", "P", "K", "A", "Two\nlines"};
+    w.SetSheet(fields);
+
+    // The plan reads the same fields whether or not the page is there.
+    EXPECT_EQ(w.CurrentPlan().sheet, fields);
+    w.EnsurePreviewPage();
+    EXPECT_EQ(w.CurrentPlan().sheet, fields);
+
+    EXPECT_EQ(w.tbPrint->text(), "Drucken");
+    EXPECT_EQ(w.rbLandscape->text(), "Querformat");
+    EXPECT_EQ(w.tbPreviewGrid->toolTip(), w.tbGrid->toolTip());
+    EXPECT_EQ(w.tbPreviewGrid->icon().pixmap(16, 16).toImage(), w.tbGrid->icon().pixmap(16, 16).toImage());
+    EXPECT_EQ(w.edtSheetTitle->text().toStdString(), fields.title);
+    EXPECT_EQ(w.edtSheetApprovedBy->text().toStdString(), fields.approvedBy);
+    EXPECT_EQ(w.edtSheetNotes->toPlainText().toStdString(), fields.notes);
+
+    // Building it again changes nothing.
+    QLineEdit* const title = w.edtSheetTitle;
+    w.EnsurePreviewPage();
+    EXPECT_EQ(w.edtSheetTitle, title);
+    EXPECT_EQ(w.findChildren<QComboBox*>("cboDrucker").size(), 1);
+}
+
+TEST_F(LaterPage, ThePageSetupIsTheBuiltPagesFromTheFirstRead) {
+    TFormPlaner early;
+    const PageSetup read = early.CurrentPageSetup();
+    TFormPlaner built;
+    built.EnsurePreviewPage();
+    const PageSetup expected = built.CurrentPageSetup();
+    EXPECT_EQ(read.paper, expected.paper);
+    EXPECT_EQ(read.landscape, expected.landscape);
+    EXPECT_EQ(read.dpi, expected.dpi);
+}
+
+TEST_F(LaterPage, ThePrinterListIsReadyOnceTheWindowIsUp) {
+    TFormPlaner w;
+    w.show();
+    // No click on the preview: the window's own start-up fills the list.
+    QElapsedTimer clock;
+    clock.start();
+    while (!w.findChild<QComboBox*>("cboDrucker") && clock.elapsed() < 5000) QApplication::processEvents();
+    auto* printers = w.findChild<QComboBox*>("cboDrucker");
+    ASSERT_NE(printers, nullptr);
+    EXPECT_EQ(printers->count(), QPrinterInfo::availablePrinters().size());
+}
+
+}  // namespace
