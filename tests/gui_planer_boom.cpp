@@ -1,6 +1,6 @@
 // The real main window, offscreen, driven through its widgets: start-up
 // values, the spin buttons with their limits, typed keys through the key
-// filter (and the bound a plan file sets), the crane type box, the chassis and outrigger toggles and the arrow
+// filter, the crane type box, the chassis and outrigger toggles and the arrow
 // keys of the view. Guards against handlers that step wrongly, clamp to the
 // stepped value instead of the limit, or let letters and pasted text into
 // the numeric edits.
@@ -11,7 +11,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRadioButton>
 #include <QTest>
 #include <QToolButton>
 
@@ -132,32 +131,6 @@ TEST_F(Window, TypedAngleAbove90IsClampedOnRelease) {
     EXPECT_EQ(edit("edtMainBoomLength")->text(), "95");
     retype("edtExtensionAngle", "90");
     EXPECT_EQ(edit("edtExtensionAngle")->text(), "90");
-}
-
-// A plan file takes lengths and pivots up to 10000 km: a key or a spin step
-// past that is refused, else the window would save a plan it cannot open.
-TEST_F(Window, EditsStopWhereAPlanFileDoes) {
-    struct Case {
-        bool feet;
-        const char* edit;
-        QString typed, kept;
-    };
-    const Case cases[] = {{false, "edtMainBoomLength", "100000000", "10000000"},
-                          {false, "edtOutrigger", "20000000", "2000000"},
-                          {true, "edtOutrigger", "20000000", "20000000"},
-                          {true, "edtExtensionLength", "40000000", "4000000"},
-                          {false, "edtRotateAxle", "-123456789", "-1234567"},
-                          {true, "edtRotationHeight", "-123456789", "-12345678"},
-                          {false, "edtMainBoomAngle", "5", "5"}};
-    for (const Case& c : cases) {
-        (c.feet ? w->rbImperial : w->rbMetric)->setChecked(true);
-        retype(c.edit, c.typed);
-        EXPECT_EQ(edit(c.edit)->text(), c.kept) << c.edit << (c.feet ? " in feet" : "");
-    }
-    w->rbMetric->setChecked(true);
-    retype("edtMainBoomLength", "10000000");
-    clickHalf("sbMainBoomLength", true);
-    EXPECT_EQ(edit("edtMainBoomLength")->text(), "10000000");
 }
 
 TEST_F(Window, TypedPivotReachesTheCraneRecord) {

@@ -329,8 +329,6 @@ private:
     ViewCursor CursorAt(int x, int y);
     void MoveRulerMarkers(std::optional<cVector2D> to);
     bool NumberKeyPress(QLineEdit* edit, QKeyEvent* e);
-    // The value (display unit) is one a plan file holds for this edit.
-    bool FitsPlan(QLineEdit* edit, double value) const;
 
     std::unique_ptr<cPlaner> PlanerCore;
     std::unique_ptr<cLanguage> Language;
