@@ -1,7 +1,8 @@
 // The sketch tools driven without a window, on a recording canvas: a click,
 // a move and a click make exactly one shape with the clicked ends; the
 // rubber band is inverting and erased before it moves; a polygon grows by a
-// corner per click and a lone first corner is dropped; a drag moves the
+// corner per click, each an undo step as it is made, and a lone first
+// corner is dropped; a drag moves the
 // selection by the pointer's travel; a rubber rectangle catches what lies in
 // it; a cancelled text adds nothing; every tool names the hint for its next
 // step, and Esc drops a half-made shape or ends a polygon, erasing the band
@@ -27,6 +28,7 @@ struct FakeHost : ToolHost {
     cDraw draw;
     RecordingCanvas canvas;
     int refreshes = 0;
+    int recordedEdits = 0;
     bool labels = false;
     std::string width, height, length;
     std::optional<std::string> answer;
@@ -40,6 +42,7 @@ struct FakeHost : ToolHost {
     Canvas& ViewCanvas() override { return canvas; }
     void RefreshView() override { ++refreshes; }
     void PresentView() override {}
+    void RecordEdit() override { ++recordedEdits; }
     void ShowSizeLabels(bool visible) override { labels = visible; }
     void SetLengthTexts(const std::string& w, const std::string& h, const std::string& l) override {
         width = w;
@@ -114,9 +117,15 @@ TEST(Tools, RightClickDropsTheBandAndAddsNothing) {
 TEST(Tools, PolygonGrowsByClicksAndALoneCornerIsDropped) {
     FakeHost host;
     PolygonTool tool;
-    tool.MouseUp(host, Click(0, 0));
-    tool.MouseUp(host, Click(100, 0));
-    tool.MouseUp(host, Click(100, -50));
+    // Each corner is on the object list at its click, and the host takes
+    // it as an undo step at once: the band stays live, so no refresh does.
+    const std::pair<int, int> corners[] = {{0, 0}, {100, 0}, {100, -50}};
+    for (int n = 1; const auto& [x, y] : corners) {
+        tool.MouseUp(host, Click(x, y));
+        EXPECT_EQ(host.Objects().GetPolygonPointCount(0), n);
+        EXPECT_EQ(host.recordedEdits, n++);
+    }
+    EXPECT_EQ(host.refreshes, 0);
     tool.MouseUp(host, Click(100, -50, PointerButton::Right));
     ASSERT_EQ(host.Objects().Count(), 1);
     const auto* polygon = dynamic_cast<const cPolygone*>(host.Objects().GetObject(0));

@@ -16,6 +16,13 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <cmath>
+#include <optional>
+#include <QFile>
+#include <QPushButton>
+#include <QUndoStack>
+#include <QMessageBox>
+#include <QTemporaryDir>
 #include <QClipboard>
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -42,6 +49,7 @@
 #include <string>
 #include <vector>
 
+#include "app/PlanHistory.h"
 #include "app/Unit_planer.h"
 #include "platform/NumberText.h"
 #include "platform/SpinButton.h"
@@ -139,6 +147,10 @@ private:
     void Toggles();
     void UnitOrLanguage();
     void Resize();
+    void PlanAction();
+    // Undoing every step gives the plan the history started from, and
+    // redoing them all the plan as it was; empty while that holds.
+    std::string UndoAllAndBack();
     // preview page
     void PreviewControl();
 
@@ -166,6 +178,8 @@ private:
     QPoint pointer_{100, 100};
     int textDialogs_ = 0;
     int maxObjects_ = 0;
+    QTemporaryDir planFolder_;
+    std::optional<PlanState> historyStart_;  // the plan when the undo history last started
 };
 
 void Storm::Act() {
@@ -193,10 +207,92 @@ void Storm::Act() {
         Toggles();
     else if (r < 96)
         UnitOrLanguage();
-    else if (r < 99)
+    else if (r < 98)
         Resize();
+    else if (r < 99)
+        PlanAction();
     else
         Button(w_.tbPrintPreview, "tbPrintPreview");
+}
+
+// --- plans: new, open, save, undo, redo ---
+
+namespace {
+
+// The plan as undo keeps it: zoom and pan are no steps.
+PlanState WithoutView(PlanState plan) {
+    plan.view = ViewSetup();
+    return plan;
+}
+
+// Equal, but for the last bits a sketch point takes on its way through
+// metres and back in feet.
+std::string Differs(const PlanState& a, const PlanState& b) {
+    if (!(a.crane == b.crane) || a.unit != b.unit || !(a.sheet == b.sheet) || !(a.lift == b.lift))
+        return "the crane, unit, sheet or lift differ";
+    if (a.sketch.size() != b.sketch.size())
+        return std::to_string(a.sketch.size()) + " against " + std::to_string(b.sketch.size()) + " objects";
+    for (std::size_t i = 0; i < a.sketch.size(); ++i) {
+        const SketchItem &x = a.sketch[i], &y = b.sketch[i];
+        if (x.kind != y.kind || x.text != y.text || x.points.size() != y.points.size())
+            return "object " + std::to_string(i) + " differs";
+        for (std::size_t k = 0; k < x.points.size(); ++k) {
+            const double tolerance = 1e-9 * (1 + std::fabs(x.points[k].x) + std::fabs(x.points[k].y));
+            if (std::fabs(x.points[k].x - y.points[k].x) > tolerance ||
+                std::fabs(x.points[k].y - y.points[k].y) > tolerance)
+                return "object " + std::to_string(i) + " point " + std::to_string(k) + " moved";
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
+void Storm::PlanAction() {
+    const QString file = planFolder_.filePath("storm.vvplan");
+    switch (rng_.Below(5)) {
+    case 0: Note("undo"); w_.tbUndoClick(); break;
+    case 1: Note("redo"); w_.tbRedoClick(); break;
+    case 2: Note("save"); w_.SavePlanTo(file); break;
+    case 3:
+        if (!QFile::exists(file)) return;
+        Note("open the saved plan");
+        // A plan this window saved opens again; the message box of one that
+        // does not is closed so that the storm can say so.
+        QTimer::singleShot(0, [] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) box->close();
+        });
+        if (!w_.OpenPlanFile(file) && problem_.empty()) problem_ = "the plan it saved does not open";
+        break;
+    default:
+        Note("new plan");
+        // Unsaved changes are given up.
+        QTimer::singleShot(0, [] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+                box->button(QMessageBox::Discard)->click();
+        });
+        w_.tbNewPlanClick();
+        break;
+    }
+    if (problem_.empty()) problem_ = UndoAllAndBack();
+}
+
+std::string Storm::UndoAllAndBack() {
+    QUndoStack& stack = w_.UndoHistory().Stack();
+    const PlanState now = WithoutView(w_.CurrentPlan());
+    // New and Open start the history afresh.
+    if (stack.count() == 0) historyStart_ = now;
+    const int index = stack.index();
+    stack.setIndex(0);
+    if (historyStart_) {
+        const std::string d = Differs(WithoutView(w_.CurrentPlan()), *historyStart_);
+        if (!d.empty()) return "undoing every step does not give the starting plan: " + d;
+    }
+    stack.setIndex(stack.count());
+    stack.setIndex(index);
+    const std::string d = Differs(WithoutView(w_.CurrentPlan()), now);
+    if (!d.empty()) return "undo all and redo gives another plan: " + d;
+    return {};
 }
 
 // --- the mouse on the view ---
@@ -522,6 +618,14 @@ void Storm::PreviewControl() {
 
 std::string Storm::Check() {
     std::ostringstream problem;
+    // Where the undo history starts afresh (a new or opened plan, a unit
+    // switch), its first plan is what undoing everything must give.
+    if (w_.UndoHistory().Stack().count() == 0) historyStart_ = WithoutView(w_.CurrentPlan());
+    // Every edit is an undo step as it is made: the plan on screen is the
+    // one the history holds.
+    if (const std::string d = Differs(WithoutView(w_.CurrentPlan()), WithoutView(w_.UndoHistory().Current().plan));
+        !d.empty())
+        return "an edit is no undo step: " + d;
 
     // The window answers: no modal box left open, and a posted event arrives.
     if (QWidget* modal = QApplication::activeModalWidget()) {

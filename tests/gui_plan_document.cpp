@@ -1,7 +1,7 @@
 // Plans as documents in the real window: a saved plan opens in a new window
-// with the very same edit texts; typed values, sketch edits and crane
-// settings undo and redo step by step with the changed marker following the
-// stack; a failed save or a bad file changes nothing; a plan left behind by
+// with the very same edit texts; typed values, sketch edits (each polygon
+// corner) and crane settings undo and redo step by step with the changed
+// marker following the stack; a failed save or a bad file changes nothing; a plan left behind by
 // a window that is gone is offered back and restored.
 #include <gtest/gtest.h>
 
@@ -26,6 +26,7 @@
 #include "app/Unit_planer.h"
 #include "platform/NumberText.h"
 #include "sketch/Cobjectlist.h"
+#include "view/Kranimage.h"
 
 namespace {
 
@@ -122,6 +123,43 @@ TEST(PlanDocument, UndoAndRedoStepThroughEveryKindOfEdit) {
     EXPECT_EQ(w->ChassisOrientationTag, 90);
     EXPECT_EQ(w->Planer().Draw->Objects().Count(), 1);
     EXPECT_TRUE(w->isWindowModified());
+}
+
+// A polygon grows over several clicks with other actions in between: each
+// corner is a step as it is clicked, and an undo ends the polygon, so the
+// next click starts a new one instead of growing whatever polygon is last.
+TEST(PlanDocument, EveryPolygonCornerIsAStepAndUndoEndsTheLivePolygon) {
+    auto w = NewWindow();
+    QUndoStack& stack = w->UndoHistory().Stack();
+    cObjectList& objects = w->Planer().Draw->Objects();
+    const auto click = [&](int x, int y) { QTest::mouseClick(w->KranViewFront, Qt::LeftButton, {}, QPoint(x, y)); };
+    w->tbSelectClick(w->tbPolygone);
+    click(300, 200);
+    EXPECT_EQ(stack.count(), 1);
+    EXPECT_TRUE(w->isWindowModified());
+    w->sbChassisOrientationClick();
+    click(400, 200);
+    click(400, 300);
+    ASSERT_EQ(stack.count(), 4);
+    ASSERT_EQ(objects.GetPolygonPointCount(0), 3);
+
+    w->tbUndoClick();
+    EXPECT_EQ(objects.GetPolygonPointCount(0), 2);
+    EXPECT_FALSE(w->Planer().Draw->ShapeInProgress);
+    w->tbUndoClick();
+    w->tbUndoClick();
+    EXPECT_EQ(w->ChassisOrientationTag, 0);
+    EXPECT_EQ(objects.GetPolygonPointCount(0), 1);
+    w->tbUndoClick();
+    EXPECT_EQ(objects.Count(), 0);
+    EXPECT_FALSE(w->isWindowModified());
+
+    for (int i = 0; i < 3; ++i) w->tbRedoClick();
+    EXPECT_EQ(w->ChassisOrientationTag, 90);
+    click(200, 100);
+    ASSERT_EQ(objects.Count(), 2);
+    EXPECT_EQ(objects.GetPolygonPointCount(0), 2);
+    EXPECT_EQ(objects.GetPolygonPointCount(1), 1);
 }
 
 TEST(PlanDocument, FailuresChangeNothing) {

@@ -75,6 +75,9 @@ public:
     const RasterImage* Watermark() const override;
 
     void RefreshView();
+    // Makes what changed since the last undo step a step of its own;
+    // RefreshView ends with it.
+    void NoteChange();
     // The plan as the window holds it, and a plan shown in the window
     // (Unit_planer_plan.cpp).
     PlanState CurrentPlan() const;
@@ -355,7 +358,6 @@ private:
     void SetUpPlanDocument();
     WindowState CaptureState() const;
     void RestoreState(const WindowState& state);
-    void NoteChange();
     void UpdateCaption();
     void RememberRecentPlan(const QString& path);
     void FillRecentPlans();

@@ -60,6 +60,12 @@ PlanState TFormPlaner::CurrentPlan() const {
 }
 
 void TFormPlaner::ShowPlan(const PlanState& plan) {
+    // A figure half drawn or dragged belongs to the sketch being replaced:
+    // a polygon still taking corners would grow the new sketch's last one.
+    cDraw& draw = *PlanerCore->Draw;
+    draw.ShapeInProgress = false;
+    draw.DragInProgress = false;
+    ShowSizeLabels(false);
     // The unit first: checking its button runs the switch, which relabels
     // the window; every text below is then written in the plan's unit.
     const int unit = plan.unit == DisplayUnit::Imperial ? 1 : 0;
@@ -96,4 +102,5 @@ void TFormPlaner::ShowPlan(const PlanState& plan) {
     LiftFormData.show(plan.lift, LiftUnits());
     ShowLiftForm();
     RefreshView();
+    UpdateToolHint();
 }

@@ -15,6 +15,8 @@ void ViewToolHost::RefreshView() { window.RefreshView(); }
 
 void ViewToolHost::PresentView() { window.KranViewFront->Refresh(); }
 
+void ViewToolHost::RecordEdit() { window.NoteChange(); }
+
 void ViewToolHost::ShowSizeLabels(bool visible) { window.ShowSizeLabels(visible); }
 
 void ViewToolHost::SetLengthTexts(const std::string& width, const std::string& height, const std::string& length) {

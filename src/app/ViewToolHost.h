@@ -11,6 +11,7 @@ public:
     Canvas& ViewCanvas() override;
     void RefreshView() override;
     void PresentView() override;
+    void RecordEdit() override;
     void ShowSizeLabels(bool visible) override;
     void SetLengthTexts(const std::string& width, const std::string& height, const std::string& length) override;
     std::optional<std::string> AskText() override;

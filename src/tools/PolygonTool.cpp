@@ -14,6 +14,9 @@ void PolygonTool::Begin(ToolHost& host, const cVector3D& at) {
     ShapeTool::Begin(host, at);
     // The polygon exists from its first corner on; the next clicks add to it.
     host.Draw().AddObject(kind, at, at, std::string());
+    // Every corner is a click of its own and so an undo step of its own;
+    // the live rubber band needs the view left as it is.
+    host.RecordEdit();
 }
 
 void PolygonTool::Continue(ToolHost& host, const cVector3D& at) {
@@ -26,6 +29,7 @@ void PolygonTool::Continue(ToolHost& host, const cVector3D& at) {
     // The next edge starts at this corner; the band is drawn from there.
     start = at;
     host.PresentView();
+    host.RecordEdit();
 }
 
 void PolygonTool::Finish(ToolHost& host) {

@@ -18,6 +18,9 @@ public:
     virtual void RefreshView() = 0;
     // Shows the bitmap as the tool left it (after inverting figures).
     virtual void PresentView() = 0;
+    // Takes a change the tool made to the sketch and showed without
+    // RefreshView (which takes it by itself) as one undo step.
+    virtual void RecordEdit() = 0;
     virtual void ShowSizeLabels(bool visible) = 0;
     // The width, height and length read-outs of the panel.
     virtual void SetLengthTexts(const std::string& width, const std::string& height, const std::string& length) = 0;
