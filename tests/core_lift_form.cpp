@@ -92,6 +92,31 @@ TEST(LiftForm, UnusableTextsAreMarkedAndKeepTheirFiguresUnavailable)
     EXPECT_FALSE(r.band);
 }
 
+// Whatever the form lets into the plan, a plan file holds: limits that fall
+// and values past the file's bound stay out of the plan and are marked.
+TEST(LiftForm, ThePlanKeepsOnlyWhatAPlanFileHolds)
+{
+    SeparatorGuard dot('.');
+    LiftForm form;
+    form.setText(LiftEdit::BandCritical, "60");  // below the normal 75
+    for (LiftEdit e : {LiftEdit::BandNormal, LiftEdit::BandCritical, LiftEdit::BandHigh}) EXPECT_TRUE(form.bad(e));
+    EXPECT_EQ(form.inputs().thresholds, BandThresholds());
+    form.setText(LiftEdit::BandNormal, "60");  // equal limits: an empty band, allowed
+    EXPECT_FALSE(form.bad(LiftEdit::BandCritical));
+    EXPECT_EQ(form.inputs().thresholds, (BandThresholds{60, 60, 100}));
+    form.setText(LiftEdit::BandHigh, "1001");
+    EXPECT_TRUE(form.bad(LiftEdit::BandHigh));
+
+    form.setText(LiftEdit::Load, "1000000000");  // t: 1e12 kg, the bound
+    EXPECT_FALSE(form.bad(LiftEdit::Load));
+    form.setText(LiftEdit::Load, "1000000001");
+    EXPECT_TRUE(form.bad(LiftEdit::Load));
+    EXPECT_FALSE(form.inputs().load);
+    form.setTableText(0, 0, "5");
+    form.setTableText(0, 1, "2000000000");
+    EXPECT_TRUE(form.tableBad());
+}
+
 TEST(LiftForm, ChartRowsInDisplayUnitsAndABadRowVoidsTheChart)
 {
     SeparatorGuard dot('.');

@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QTest>
 #include <QToolButton>
 
@@ -131,6 +132,34 @@ TEST_F(Window, TypedAngleAbove90IsClampedOnRelease) {
     EXPECT_EQ(edit("edtMainBoomLength")->text(), "95");
     retype("edtExtensionAngle", "90");
     EXPECT_EQ(edit("edtExtensionAngle")->text(), "90");
+}
+
+// A plan file takes lengths and pivots up to a million kilometres: a key or
+// a spin step past that is refused, else the window would save a plan it
+// cannot open again. A boom of 99,999,999 m can still be typed.
+TEST_F(Window, EditsStopWhereAPlanFileDoes) {
+    struct Case {
+        bool feet;
+        const char* edit;
+        QString typed, kept;
+    };
+    const Case cases[] = {{false, "edtMainBoomLength", "99999999", "99999999"},
+                          {false, "edtMainBoomLength", "10000000000", "1000000000"},
+                          {false, "edtOutrigger", "2000000000", "200000000"},
+                          {true, "edtOutrigger", "2000000000", "2000000000"},  // 609.6 million m
+                          {true, "edtExtensionLength", "4000000000", "400000000"},
+                          {false, "edtRotateAxle", "-12345678901", "-123456789"},
+                          {true, "edtRotationHeight", "-12345678901", "-1234567890"},
+                          {false, "edtMainBoomAngle", "5", "5"}};
+    for (const Case& c : cases) {
+        (c.feet ? w->rbImperial : w->rbMetric)->setChecked(true);
+        retype(c.edit, c.typed);
+        EXPECT_EQ(edit(c.edit)->text(), c.kept) << c.edit << (c.feet ? " in feet" : "");
+    }
+    w->rbMetric->setChecked(true);
+    retype("edtMainBoomLength", "1000000000");
+    clickHalf("sbMainBoomLength", true);
+    EXPECT_EQ(edit("edtMainBoomLength")->text(), "1000000000");
 }
 
 TEST_F(Window, TypedPivotReachesTheCraneRecord) {

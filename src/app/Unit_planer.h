@@ -365,6 +365,8 @@ private:
     ViewCursor CursorAt(int x, int y);
     void MoveRulerMarkers(std::optional<cVector2D> to);
     bool NumberKeyPress(QLineEdit* edit, QKeyEvent* e);
+    // The value (display unit) is one a plan file holds for this edit.
+    bool FitsPlan(QLineEdit* edit, double value) const;
     void ApplyLiftLanguage();
     void ShowLiftForm();
     void LiftInputsChanged(bool typing);

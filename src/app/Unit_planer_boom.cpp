@@ -1,6 +1,7 @@
 // The boom configuration: spin steps and limits, the key filter of the
 // numeric edits, the angle clamp, crane type, chassis and outrigger toggles.
 #include <QApplication>
+#include <cmath>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLineEdit>
@@ -9,6 +10,8 @@
 #include "app/Icons.h"
 #include "app/NumberKeys.h"
 #include "app/Unit_planer.h"
+#include "geometry/Units.h"
+#include "plan/PlanFile.h"
 #include "platform/Util.h"
 #include "platform/NumberText.h"
 #include <QComboBox>
@@ -20,6 +23,7 @@ void TFormPlaner::stepEdit(QLineEdit* edit, double delta, bool hasMin, double mi
     // The clamp puts the limit itself, not the stepped value (6.5 - 1 gives 6).
     if (hasMin && v < minValue) v = minValue;
     if (hasMax && v > maxValue) v = maxValue;
+    if (!FitsPlan(edit, v)) return;
     edit->setText(QString::fromStdString(NumberText::FormatFloat("0.00", v)));
     RefreshView();
 }
@@ -35,12 +39,31 @@ void TFormPlaner::sbExtensionLengthBottomClick() { stepEdit(edtExtensionLength, 
 void TFormPlaner::sbExtensionAngleTopClick() { stepEdit(edtExtensionAngle, -1, true, 0, false, 0); }
 void TFormPlaner::sbExtensionAngleBottomClick() { stepEdit(edtExtensionAngle, +1, false, 0, true, 90); }
 
+// A plan file takes lengths and the pivot up to a bound no real crane comes
+// near; a value beyond it would be saved into a plan that does not open.
+bool TFormPlaner::FitsPlan(QLineEdit* edit, double value) const {
+    double limit = PlanFileLimits::MaxLength;
+    if (edit == edtRotateAxle || edit == edtRotationHeight)
+        limit = PlanFileLimits::MaxCoordinate;
+    else if (edit != edtMainBoomLength && edit != edtExtensionLength && edit != edtOutrigger)
+        return true;  // the angles have a clamp of their own
+    // In metres, as the plan reads the edit.
+    return std::fabs(value * (Unit == 1 ? Units::MetresPerFoot : 1.0)) <= limit;
+}
+
 bool TFormPlaner::NumberKeyPress(QLineEdit* edit, QKeyEvent* e) {
     return FilterNumberKeyPress(edit, e, [&](std::string& key) {
         if (edit == edtRotateAxle || edit == edtRotationHeight)
             edtRotateAxleKeyPress(edit, key);
         else
             edtMainBoomLengthKeyPress(edit, key);
+        if (key.empty() || key == "\b") return;
+        QString after = edit->text();
+        if (edit->hasSelectedText())
+            after.replace(edit->selectionStart(), edit->selectedText().size(), QString::fromStdString(key));
+        else
+            after.insert(edit->cursorPosition(), QString::fromStdString(key));
+        if (!FitsPlan(edit, NumberText::StrToFloatDef(after.toStdString(), 0))) key.clear();
     });
 }
 

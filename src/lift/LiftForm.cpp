@@ -10,6 +10,8 @@ namespace lift {
 namespace {
 
 constexpr double kNotANumber = std::numeric_limits<double>::quiet_NaN();
+// Band limits in percent a plan file holds.
+constexpr double kBandMax = 1000.0;
 
 // The value of a text, or nullopt when it is no number.
 std::optional<double> parse(const std::string& text)
@@ -171,20 +173,41 @@ void LiftForm::setText(LiftEdit edit, const std::string& text)
     const std::size_t i = index(edit);
     texts_[i] = text;
     const std::optional<double> v = parse(text);
-    if (double* band = bandIn(inputs_, edit)) {
-        // A band limit always has a value: an empty one is as unusable as
-        // a letter, and the plan keeps the last usable limit.
-        bad_[i] = !v || *v < 0.0;
-        if (!bad_[i]) *band = *v;
+    if (bandIn(inputs_, edit)) {
+        readBands();
         return;
     }
     const bool empty = blank(text);
-    bad_[i] = !empty && (!v || (*v < 0.0 && !editSigned(edit)));
+    const std::optional<double> si = v ? std::optional<double>(fromDisplay(*editQuantity(edit), system_, *v))
+                                       : std::nullopt;
+    bad_[i] = !empty && (!si || (*si < 0.0 && !editSigned(edit)) || std::fabs(*si) > kInputMax);
     std::optional<double>& stored = *valueIn(inputs_, edit);
     if (empty || bad_[i])
         stored.reset();
     else
-        stored = fromDisplay(*editQuantity(edit), system_, *v);
+        stored = si;
+}
+
+// The three limits are read as one: each must be a percentage (an empty one
+// is as unusable as a letter), and together they must not fall, or the plan
+// keeps the last usable limits and all three are marked.
+void LiftForm::readBands()
+{
+    const LiftEdit edits[] = {LiftEdit::BandNormal, LiftEdit::BandCritical, LiftEdit::BandHigh};
+    double values[3] = {};
+    bool usable = true;
+    for (int k = 0; k < 3; ++k) {
+        const std::size_t i = index(edits[k]);
+        const std::optional<double> v = parse(texts_[i]);
+        bad_[i] = !v || *v < 0.0 || *v > kBandMax;
+        usable = usable && !bad_[i];
+        if (v) values[k] = *v;
+    }
+    if (usable && !(values[0] <= values[1] && values[1] <= values[2])) {
+        for (LiftEdit e : edits) bad_[index(e)] = true;
+        usable = false;
+    }
+    if (usable) inputs_.thresholds = {values[0], values[1], values[2]};
 }
 
 void LiftForm::setTableText(std::size_t row, int column, const std::string& text)
@@ -202,7 +225,11 @@ void LiftForm::readTable()
         if (blank(cells[0]) && blank(cells[1])) continue;
         const auto radius = parse(cells[0]);
         const auto capacity = parse(cells[1]);
-        if (!radius || !capacity || *radius < 0.0 || *capacity < 0.0) {
+        const auto tooLarge = [](Quantity q, UnitSystem s, double shown) {
+            return std::fabs(fromDisplay(q, s, shown)) > kInputMax;
+        };
+        if (!radius || !capacity || *radius < 0.0 || *capacity < 0.0 ||
+            tooLarge(Quantity::Length, system_, *radius) || tooLarge(Quantity::Mass, system_, *capacity)) {
             tableBad_ = true;
             continue;
         }

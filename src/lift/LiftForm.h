@@ -84,6 +84,7 @@ private:
     void formatEdit(LiftEdit edit);
     void formatTable();
     void readTable();
+    void readBands();
 
     LiftInputs inputs_;
     UnitSystem system_ = UnitSystem::Metric;

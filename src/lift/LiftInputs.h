@@ -9,6 +9,10 @@
 
 namespace lift {
 
+// The largest size of any input in stored units; a plan file holds no more,
+// and the form marks a text past it as unusable.
+inline constexpr double kInputMax = 1e12;
+
 // Where the load's weight came from; the plan file stores the key.
 enum class WeightSource { Weighed, Certified, Calculated, Estimated };
 

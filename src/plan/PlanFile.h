@@ -17,8 +17,10 @@ inline constexpr int PlanFileVersion = 1;
 // memory or numbers the drawing cannot take. The window should keep its own
 // inputs within them (a text longer than MaxTextBytes saves but does not open).
 namespace PlanFileLimits {
-inline constexpr double MaxLength = 1e7;      // m: boom, extension, outrigger span
-inline constexpr double MaxCoordinate = 1e7;  // m: |x| and |y| of sketch points, |pivot|
+// The window's edits stop at these (Unit_planer_boom.cpp), so every plan it
+// saves opens again; a boom of 99,999,999 m can still be typed.
+inline constexpr double MaxLength = 1e9;      // m: boom, extension, outrigger span
+inline constexpr double MaxCoordinate = 1e9;  // m: |x| and |y| of sketch points, |pivot|
 inline constexpr double MaxAngle = 90;        // degrees, both boom angles (at least 0)
 inline constexpr int MinViewSpan = 5;         // m, as the zoom stops
 inline constexpr int MaxViewSpan = 1'000'000;

@@ -235,7 +235,7 @@ void ReadSheet(const Fields& sheet, SheetFields& s) {
 
 // Masses, forces, pressures and lengths of the lift check: from 0 to a bound
 // no crane comes near; moments may have either sign.
-constexpr double kLiftMax = 1e12;
+constexpr double kLiftMax = lift::kInputMax;
 
 void ReadLift(const Fields& lift, lift::LiftInputs& in) {
     lift.Number("load", in.load, 0, kLiftMax);
@@ -268,7 +268,8 @@ void ReadLift(const Fields& lift, lift::LiftInputs& in) {
         const double a = Number((*bands)[0], at.Element(0), 0, 1000);
         const double b = Number((*bands)[1], at.Element(1), 0, 1000);
         const double c = Number((*bands)[2], at.Element(2), 0, 1000);
-        if (!(a < b && b < c)) Fail(at, "not rising");
+        // Equal limits leave a band empty, which the check accepts.
+        if (!(a <= b && b <= c)) Fail(at, "not rising");
         in.thresholds = {a, b, c};
     }
     if (const auto outrigger = lift.Object("outrigger")) {
