@@ -16,7 +16,10 @@
 #include <QRadioButton>
 #include <QLabel>
 #include <QFileInfo>
+#include <QInputDialog>
+#include <QPlainTextEdit>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <QTest>
 #include <QTimer>
 #include <QUndoStack>
@@ -160,6 +163,45 @@ TEST(PlanDocument, EveryPolygonCornerIsAStepAndUndoEndsTheLivePolygon) {
     ASSERT_EQ(objects.Count(), 2);
     EXPECT_EQ(objects.GetPolygonPointCount(0), 2);
     EXPECT_EQ(objects.GetPolygonPointCount(1), 1);
+}
+
+// A plan file holds a text up to 10,000 bytes: the window keeps its texts
+// within that, so the plan it saves opens again.
+TEST(PlanDocument, TextsStayWithinWhatAPlanHolds) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("texts.vvplan");
+    const std::string tooLong(10001, 'x');
+    {
+        auto w = NewWindow();
+        w->EnsurePreviewPage();
+        w->edtSheetTitle->setText("Quay");
+        w->SheetEdited();
+        w->edtSheetTitle->setText(QString::fromStdString(tooLong));
+        w->SheetEdited();
+        EXPECT_EQ(w->Sheet().title, "Quay");
+        EXPECT_EQ(w->edtSheetTitle->text(), "Quay");
+        w->edtSheetNotes->setPlainText(QString::fromStdString(tooLong));
+        EXPECT_EQ(w->Sheet().notes, "");
+
+        // A text object typed past the bound is cut at a whole character.
+        w->tbText->click();
+        QTimer::singleShot(50, [] {
+            if (auto* box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget())) {
+                box->setTextValue(QString(9999, QChar('y')) + QString::fromUtf8("\xC3\xA4"));
+                box->accept();
+            }
+        });
+        const QPoint at = w->KranViewFront->rect().center();
+        QTest::mouseClick(w->KranViewFront, Qt::LeftButton, {}, at);
+        const cObjectList& objects = w->Planer().Draw->Objects();
+        ASSERT_EQ(objects.Count(), 1);
+        const std::string text = w->CurrentPlan().sketch.at(0).text;
+        EXPECT_EQ(text, std::string(9999, 'y'));
+        ASSERT_TRUE(w->SavePlanTo(path));
+    }
+    auto w = NewWindow();
+    ASSERT_TRUE(w->OpenPlanFile(path));
+    EXPECT_EQ(w->Sheet().title, "Quay");
 }
 
 TEST(PlanDocument, FailuresChangeNothing) {

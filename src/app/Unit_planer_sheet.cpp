@@ -12,9 +12,11 @@
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <QSpinBox>
+#include <QTextCursor>
 #include <QStackedWidget>
 
 #include "app/Unit_planer.h"
+#include "plan/PlanFile.h"
 
 namespace {
 QFrame* SidePanel(QWidget* parent, const char* name, int top, int height) {
@@ -157,8 +159,25 @@ void TFormPlaner::showSheetFields() {
 }
 
 void TFormPlaner::SheetEdited() {
-    for (const auto& [edit, member] : sheetEdits()) SheetData.*member = edit->text().toStdString();
-    SheetData.notes = edtSheetNotes->toPlainText().toStdString();
+    // A plan file holds each field up to MaxTextBytes of UTF-8: an edit that
+    // would go past it is refused, so every plan saved opens again.
+    for (const auto& [edit, member] : sheetEdits()) {
+        const std::string text = edit->text().toStdString();
+        if (text.size() <= PlanFileLimits::MaxTextBytes) {
+            SheetData.*member = text;
+        } else {
+            const QSignalBlocker quiet(edit);
+            edit->setText(QString::fromStdString(SheetData.*member));
+        }
+    }
+    const std::string notes = edtSheetNotes->toPlainText().toStdString();
+    if (notes.size() <= PlanFileLimits::MaxTextBytes) {
+        SheetData.notes = notes;
+    } else {
+        const QSignalBlocker quiet(edtSheetNotes);
+        edtSheetNotes->setPlainText(QString::fromStdString(SheetData.notes));
+        edtSheetNotes->moveCursor(QTextCursor::End);
+    }
     if (NotebookMain->currentIndex() == 1) RefreshView();
 }
 

@@ -1,4 +1,5 @@
 #include "app/ViewToolHost.h"
+#include "plan/PlanFile.h"
 
 #include <QInputDialog>
 #include <QLabel>
@@ -26,12 +27,20 @@ void ViewToolHost::SetLengthTexts(const std::string& width, const std::string& h
 }
 
 std::optional<std::string> ViewToolHost::AskText() {
-    bool ok = false;
-    const QString text =
-        QInputDialog::getText(&window, QString::fromStdString(window.Lookup("InputBox.Caption")),
-                              QString::fromStdString(window.Lookup("InputBox.Prompt")), QLineEdit::Normal, QString(), &ok);
-    if (!ok) return std::nullopt;
-    return text.toStdString();
+    QInputDialog dialog(&window);
+    dialog.setInputMode(QInputDialog::TextInput);
+    dialog.setWindowTitle(QString::fromStdString(window.Lookup("InputBox.Caption")));
+    dialog.setLabelText(QString::fromStdString(window.Lookup("InputBox.Prompt")));
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    // A plan file holds texts up to MaxTextBytes of UTF-8; a longer one is
+    // cut at a character, so the plan saved opens again.
+    std::string text = dialog.textValue().toStdString();
+    if (text.size() > PlanFileLimits::MaxTextBytes) {
+        std::size_t end = PlanFileLimits::MaxTextBytes;
+        while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
+        text.resize(end);
+    }
+    return text;
 }
 
 void ViewToolHost::ReturnToSelect() { window.tbSelectClick(window.tbSelect); }
