@@ -384,18 +384,18 @@ void TFormPlaner::createPlanToolBar(QBoxLayout* strip) {
     struct Button {
         QToolButton** button;
         const char* name;
-        QStyle::StandardPixmap picture;
+        const char* picture;
         QKeySequence::StandardKey key;
     };
-    const Button buttons[] = {{&tbNewPlan, "tbNewPlan", QStyle::SP_FileIcon, QKeySequence::New},
-                              {&tbOpenPlan, "tbOpenPlan", QStyle::SP_DialogOpenButton, QKeySequence::Open},
-                              {&tbSavePlan, "tbSavePlan", QStyle::SP_DialogSaveButton, QKeySequence::Save},
-                              {&tbSavePlanAs, "tbSavePlanAs", QStyle::SP_DriveFDIcon, QKeySequence::SaveAs},
-                              {&tbUndo, "tbUndo", QStyle::SP_ArrowBack, QKeySequence::Undo},
-                              {&tbRedo, "tbRedo", QStyle::SP_ArrowForward, QKeySequence::Redo}};
+    const Button buttons[] = {{&tbNewPlan, "tbNewPlan", "newplan", QKeySequence::New},
+                              {&tbOpenPlan, "tbOpenPlan", "openplan", QKeySequence::Open},
+                              {&tbSavePlan, "tbSavePlan", "saveplan", QKeySequence::Save},
+                              {&tbSavePlanAs, "tbSavePlanAs", "saveplanas", QKeySequence::SaveAs},
+                              {&tbUndo, "tbUndo", "undo", QKeySequence::Undo},
+                              {&tbRedo, "tbRedo", "redo", QKeySequence::Redo}};
     for (const Button& b : buttons) {
         *b.button = Named(new QToolButton(tbPlanFile), b.name);
-        (*b.button)->setIcon(style()->standardIcon(b.picture));
+        (*b.button)->setIcon(AppIcon(b.picture));
         (*b.button)->setAutoRaise(true);
         tbPlanFile->addWidget(*b.button);
         // Window-wide keys; an edit with the focus keeps its own undo.
