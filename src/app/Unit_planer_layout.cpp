@@ -450,12 +450,18 @@ void TFormPlaner::createWorkArea() {
     for (const auto& [name, icon] : glyphs) MakePicture(KranViewFront, name, icon, 0, 0)->hide();
     auto* imgBG = Named(new QLabel(KranViewFront), "imgBG");
     // The picture lives as long as the program, so the label's pixmap is
-    // made straight from its pixels, without a copy in between.
+    // made straight from its pixels, without a copy in between, and in their
+    // own format: a conversion to the screen's would be a full-colour copy.
     const RasterImage& watermark = WatermarkImage();
-    if (!watermark.IsEmpty())
-        imgBG->setPixmap(QPixmap::fromImage(QImage(reinterpret_cast<const uchar*>(watermark.pixels.data()), watermark.width,
-                                                   watermark.height, static_cast<qsizetype>(watermark.width) * 4,
-                                                   QImage::Format_RGB32)));
+    if (watermark.IsComplete()) {
+        const QImage pixels =
+            watermark.IsGrey()
+                ? QImage(watermark.grey.data(), watermark.width, watermark.height, watermark.width,
+                         QImage::Format_Grayscale8)
+                : QImage(reinterpret_cast<const uchar*>(watermark.pixels.data()), watermark.width, watermark.height,
+                         static_cast<qsizetype>(watermark.width) * 4, QImage::Format_RGB32);
+        imgBG->setPixmap(QPixmap::fromImage(pixels, Qt::NoFormatConversion));
+    }
     imgBG->hide();
 
     createCranePanel(Panel19);
