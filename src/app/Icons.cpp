@@ -380,6 +380,16 @@ void Back(QPainter& p, bool mirrored) {
     p.drawPolygon(QPolygonF({QPointF(1.5, 6.5), QPointF(6, 2.5), QPointF(6, 10.5)}));
 }
 
+// Two chevrons pointing right, turned clockwise by quarter turns: the
+// toolbars' overflow buttons.
+void MoreChevrons(QPainter& p, int turns) {
+    p.translate(8, 8);
+    p.rotate(90 * turns);
+    p.translate(-8, -8);
+    p.setPen(QPen(kInk, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    for (double x : {4.0, 9.0}) p.drawPolyline(QPolygonF({QPointF(x, 4), QPointF(x + 4, 8), QPointF(x, 12)}));
+}
+
 // The value panels' small letters: position, width, height, length.
 void PanelLetter(QPainter& p, double w, double h, const char* letter) { Letter(p, w, h, 9, letter); }
 
@@ -429,6 +439,8 @@ const QHash<QString, Glyph>& Glyphs() {
         {"down", [](QPainter& p, double, double) { Pointer(p, 2); }},
         {"left", [](QPainter& p, double, double) { Pointer(p, 3); }},
         {"appicon", AppTile},
+        {"more_right", [](QPainter& p, double, double) { MoreChevrons(p, 0); }},
+        {"more_down", [](QPainter& p, double, double) { MoreChevrons(p, 1); }},
         {"newplan", NewPlan},
         {"openplan", OpenPlan},
         {"saveplan", SavePlan},
