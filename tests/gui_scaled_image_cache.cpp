@@ -48,16 +48,22 @@ TEST(ScaledImageCache, GreyPictureIsDrawnInPlaceAsGrey) {
     halves.height = 4;
     for (int y = 0; y < 4; ++y)
         for (int x = 0; x < 8; ++x) halves.grey.push_back(x < 4 ? 40 : 200);
-    QImage target(12, 6, QImage::Format_RGB32);
-    target.fill(Qt::white);
-    {
-        QtCanvas canvas(&target, 96);
-        canvas.StretchDraw(2, 1, 6, 3, halves);
+    // Whole, and cut by a clip that leaves out its first column.
+    for (const bool clipped : {false, true}) {
+        QImage target(12, 6, QImage::Format_RGB32);
+        target.fill(Qt::white);
+        {
+            QtCanvas canvas(&target, 96);
+            if (clipped) canvas.SetClipRect(3, 0, 12, 6);
+            canvas.StretchDraw(2, 1, 6, 3, halves);
+        }
+        EXPECT_EQ(target.pixel(2, 1), clipped ? qRgb(255, 255, 255) : qRgb(40, 40, 40)) << clipped;
+        EXPECT_EQ(target.pixel(3, 2), qRgb(40, 40, 40)) << clipped;
+        EXPECT_EQ(target.pixel(5, 2), qRgb(200, 200, 200)) << clipped;
+        EXPECT_EQ(target.pixel(1, 1), qRgb(255, 255, 255)) << clipped;
+        EXPECT_EQ(target.pixel(6, 2), qRgb(255, 255, 255)) << clipped;
+        EXPECT_EQ(target.pixel(4, 3), qRgb(255, 255, 255)) << clipped;
     }
-    EXPECT_EQ(target.pixel(2, 1), qRgb(40, 40, 40));
-    EXPECT_EQ(target.pixel(5, 2), qRgb(200, 200, 200));
-    EXPECT_EQ(target.pixel(1, 1), qRgb(255, 255, 255));
-    EXPECT_EQ(target.pixel(6, 2), qRgb(255, 255, 255));
 }
 
 }  // namespace

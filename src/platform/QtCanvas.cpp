@@ -263,9 +263,10 @@ void QtCanvas::StretchDraw(int left, int top, int right, int bottom, const Raste
     if (box.IsEmpty()) return;
     if (!image.IsComplete()) return;
     const QRect rect = box.ToQRect();
-    if (raster_)
-        painter_->drawImage(rect.topLeft(), stretched_.Scaled(image, rect.size()));
-    else
+    if (raster_) {
+        const QImage& scaled = stretched_.Scaled(image, rect.size());
+        if (!CopyGreyDirectly(scaled, rect.topLeft())) painter_->drawImage(rect.topLeft(), scaled);
+    } else
         painter_->drawImage(rect, stretched_.ForVector(image, rect.size()));
     AddDamage(rect, 1);
 }

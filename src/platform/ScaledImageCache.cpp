@@ -58,6 +58,10 @@ const QImage& ScaledImageCache::Scaled(const RasterImage& image, QSize size) {
         // themselves, which must not outlive this call.
         scaled_ = size == source.size() ? source.copy()
                                         : source.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        // A grey picture enlarged stays grey, which the painter would
+        // convert pixel by pixel on every redraw; the screen's format draws
+        // at the cost of a copy.
+        if (scaled_.format() != QImage::Format_RGB32) scaled_.convertTo(QImage::Format_RGB32);
         scaledSize_ = size;
     }
     return scaled_;
