@@ -92,6 +92,31 @@ TEST(JpegDecoder, LogoIsAColouredMarkOnWhite)
     EXPECT_GE(std::min({Red(corner), Green(corner), Blue(corner)}), 245u);
 }
 
+// Asked for grey bytes, a grey picture gives exactly the values its colour
+// decoding does, and a colour picture still comes as colour pixels.
+TEST(JpegDecoder, GreyBytesHoldTheSameGreyAsThePixels)
+{
+    const std::string watermark = ReadFile("watermark.jpg");
+    RasterImage pixels, bytes;
+    ASSERT_TRUE(Decode(watermark, pixels));
+    ASSERT_TRUE(DecodeJpeg(reinterpret_cast<const unsigned char*>(watermark.data()), watermark.size(), bytes,
+                           GreyPictures::AsBytes));
+    ASSERT_TRUE(bytes.IsGrey());
+    ASSERT_TRUE(bytes.IsComplete());
+    EXPECT_EQ(bytes.width, pixels.width);
+    EXPECT_EQ(bytes.height, pixels.height);
+    ASSERT_EQ(bytes.grey.size(), pixels.pixels.size());
+    for (std::size_t i = 0; i < bytes.grey.size(); ++i)
+        ASSERT_EQ(0xFF000000u | 0x010101u * bytes.grey[i], pixels.pixels[i]) << i;
+
+    const std::string logo = ReadFile("logo.jpg");
+    RasterImage colour;
+    ASSERT_TRUE(DecodeJpeg(reinterpret_cast<const unsigned char*>(logo.data()), logo.size(), colour,
+                           GreyPictures::AsBytes));
+    EXPECT_FALSE(colour.IsGrey());
+    EXPECT_EQ(colour.pixels.size(), 320u * 80u);
+}
+
 TEST(JpegDecoder, RefusesBrokenData)
 {
     const std::string logo = ReadFile("logo.jpg");

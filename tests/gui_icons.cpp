@@ -38,7 +38,7 @@ TEST(Icons, EveryPictureKeepsItsPixels) {
         std::uint64_t hash;
     };
     // The sizes are those the window uses: tool buttons and panel pictures
-    // 16, value panels 12, the language and info buttons 22 by 14, the
+    // 16 (the plan buttons too), value panels 12, the language and info buttons 22 by 14, the
     // program's icon 32. The pictures with letters are those of the fonts
     // scripts/install-deps.sh installs (Liberation standing in for Arial).
     const Case cases[] = {
@@ -83,6 +83,14 @@ TEST(Icons, EveryPictureKeepsItsPixels) {
         {"down", 16, 16, 5391537963944582251ull},
         {"left", 16, 16, 5767357621765970887ull},
         {"right", 16, 16, 4978455349092878431ull},
+        {"more_right", 16, 16, 14858183690862595859ull},
+        {"more_down", 16, 16, 8472619576518530563ull},
+        {"newplan", 16, 16, 18441739529912570496ull},
+        {"openplan", 16, 16, 15049460332786324124ull},
+        {"saveplan", 16, 16, 18098041579997654441ull},
+        {"saveplanas", 16, 16, 14938714872774436007ull},
+        {"undo", 16, 16, 3357326073095095948ull},
+        {"redo", 16, 16, 14646808600252925645ull},
         {"appicon", 32, 32, 5778898401847394033ull},
         {"appicon", 16, 16, 7016061320705870565ull},
         {"posx", 12, 12, 9706318269933963697ull},

@@ -317,6 +317,79 @@ void LiftCheck(QPainter& p, double, double) {
     p.drawLine(QPointF(8, 13.5), QPointF(11, 9.5));
 }
 
+// A blank sheet with its top right corner folded down: a new plan.
+void NewPlan(QPainter& p, double, double) {
+    QPainterPath sheet;
+    sheet.moveTo(3.5, 1.5);
+    sheet.lineTo(9.5, 1.5);
+    sheet.lineTo(12.5, 4.5);
+    sheet.lineTo(12.5, 14.5);
+    sheet.lineTo(3.5, 14.5);
+    sheet.closeSubpath();
+    p.setBrush(Qt::white);
+    p.drawPath(sheet);
+    p.drawPolyline(QPolygonF({QPointF(9.5, 1.5), QPointF(9.5, 4.5), QPointF(12.5, 4.5)}));
+}
+
+// An open folder.
+void OpenPlan(QPainter& p, double, double) {
+    const QColor manila(240, 200, 90);
+    p.setBrush(manila.darker(115));
+    p.drawPolygon(QPolygonF({QPointF(1.5, 3.5), QPointF(6, 3.5), QPointF(7.5, 5), QPointF(13.5, 5),
+                             QPointF(13.5, 13.5), QPointF(1.5, 13.5)}));
+    p.setBrush(manila);
+    p.drawPolygon(QPolygonF({QPointF(3.5, 7.5), QPointF(15, 7.5), QPointF(13.5, 13.5), QPointF(1.5, 13.5)}));
+}
+
+// A diskette: body, shutter and label.
+void Diskette(QPainter& p) {
+    p.setBrush(kAccent);
+    p.drawPolygon(QPolygonF({QPointF(2, 2), QPointF(12, 2), QPointF(14, 4), QPointF(14, 14), QPointF(2, 14)}));
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(4.5, 2.7, 6, 3.6));
+    p.drawRect(QRectF(4, 9, 8, 4.3));
+}
+
+void SavePlan(QPainter& p, double, double) { Diskette(p); }
+
+// The diskette with a pencil across its corner: saved under a new name.
+void SavePlanAs(QPainter& p, double, double) {
+    Diskette(p);
+    p.setPen(QPen(QColor(200, 120, 0), 2.4, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(8.5, 14.5), QPointF(15, 8));
+    p.setPen(QPen(kInk, 1.2, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(7.6, 15.4), QPointF(8.3, 14.7));
+}
+
+// A hooked arrow turning back to the left; redo is its mirror image.
+void Back(QPainter& p, bool mirrored) {
+    if (mirrored) {
+        p.translate(16, 0);
+        p.scale(-1, 1);
+    }
+    p.setPen(QPen(kAccent, 1.8, Qt::SolidLine, Qt::RoundCap));
+    QPainterPath hook;
+    hook.moveTo(4, 6.5);
+    hook.lineTo(9.5, 6.5);
+    hook.cubicTo(15, 6.5, 15, 13.5, 9.5, 13.5);
+    hook.lineTo(6, 13.5);
+    p.drawPath(hook);
+    p.setPen(Qt::NoPen);
+    p.setBrush(kAccent);
+    p.drawPolygon(QPolygonF({QPointF(1.5, 6.5), QPointF(6, 2.5), QPointF(6, 10.5)}));
+}
+
+// Two chevrons pointing right, turned clockwise by quarter turns: the
+// toolbars' overflow buttons.
+void MoreChevrons(QPainter& p, int turns) {
+    p.translate(8, 8);
+    p.rotate(90 * turns);
+    p.translate(-8, -8);
+    p.setPen(QPen(kInk, 1.6, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    for (double x : {4.0, 9.0}) p.drawPolyline(QPolygonF({QPointF(x, 4), QPointF(x + 4, 8), QPointF(x, 12)}));
+}
+
 // The value panels' small letters: position, width, height, length.
 void PanelLetter(QPainter& p, double w, double h, const char* letter) { Letter(p, w, h, 9, letter); }
 
@@ -366,6 +439,14 @@ const QHash<QString, Glyph>& Glyphs() {
         {"down", [](QPainter& p, double, double) { Pointer(p, 2); }},
         {"left", [](QPainter& p, double, double) { Pointer(p, 3); }},
         {"appicon", AppTile},
+        {"more_right", [](QPainter& p, double, double) { MoreChevrons(p, 0); }},
+        {"more_down", [](QPainter& p, double, double) { MoreChevrons(p, 1); }},
+        {"newplan", NewPlan},
+        {"openplan", OpenPlan},
+        {"saveplan", SavePlan},
+        {"saveplanas", SavePlanAs},
+        {"undo", [](QPainter& p, double, double) { Back(p, false); }},
+        {"redo", [](QPainter& p, double, double) { Back(p, true); }},
         {"posx", [](QPainter& p, double w, double h) { PanelLetter(p, w, h, "X"); }},
         {"posy", [](QPainter& p, double w, double h) { PanelLetter(p, w, h, "Y"); }},
         {"lenx", [](QPainter& p, double w, double h) { PanelLetter(p, w, h, "B"); }},

@@ -19,11 +19,11 @@ std::string ReadResource(const QString& path)
     return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
 }
 
-RasterImage DecodeResource(const QString& path)
+RasterImage DecodeResource(const QString& path, GreyPictures grey = GreyPictures::AsPixels)
 {
     const std::string bytes = ReadResource(path);
     RasterImage image;
-    if (!DecodeJpeg(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), image))
+    if (!DecodeJpeg(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size(), image, grey))
         return RasterImage();
     return image;
 }
@@ -43,7 +43,8 @@ void InstallQtResourceReaders()
 
 const RasterImage& WatermarkImage()
 {
-    static const RasterImage image = DecodeResource(QStringLiteral(":/watermark.jpg"));
+    // Grey, and kept as one byte a pixel: a quarter of the memory.
+    static const RasterImage image = DecodeResource(QStringLiteral(":/watermark.jpg"), GreyPictures::AsBytes);
     return image;
 }
 

@@ -384,18 +384,18 @@ void TFormPlaner::createPlanToolBar(QBoxLayout* strip) {
     struct Button {
         QToolButton** button;
         const char* name;
-        QStyle::StandardPixmap picture;
+        const char* picture;
         QKeySequence::StandardKey key;
     };
-    const Button buttons[] = {{&tbNewPlan, "tbNewPlan", QStyle::SP_FileIcon, QKeySequence::New},
-                              {&tbOpenPlan, "tbOpenPlan", QStyle::SP_DialogOpenButton, QKeySequence::Open},
-                              {&tbSavePlan, "tbSavePlan", QStyle::SP_DialogSaveButton, QKeySequence::Save},
-                              {&tbSavePlanAs, "tbSavePlanAs", QStyle::SP_DriveFDIcon, QKeySequence::SaveAs},
-                              {&tbUndo, "tbUndo", QStyle::SP_ArrowBack, QKeySequence::Undo},
-                              {&tbRedo, "tbRedo", QStyle::SP_ArrowForward, QKeySequence::Redo}};
+    const Button buttons[] = {{&tbNewPlan, "tbNewPlan", "newplan", QKeySequence::New},
+                              {&tbOpenPlan, "tbOpenPlan", "openplan", QKeySequence::Open},
+                              {&tbSavePlan, "tbSavePlan", "saveplan", QKeySequence::Save},
+                              {&tbSavePlanAs, "tbSavePlanAs", "saveplanas", QKeySequence::SaveAs},
+                              {&tbUndo, "tbUndo", "undo", QKeySequence::Undo},
+                              {&tbRedo, "tbRedo", "redo", QKeySequence::Redo}};
     for (const Button& b : buttons) {
         *b.button = Named(new QToolButton(tbPlanFile), b.name);
-        (*b.button)->setIcon(style()->standardIcon(b.picture));
+        (*b.button)->setIcon(AppIcon(b.picture));
         (*b.button)->setAutoRaise(true);
         tbPlanFile->addWidget(*b.button);
         // Window-wide keys; an edit with the focus keeps its own undo.
@@ -450,12 +450,18 @@ void TFormPlaner::createWorkArea() {
     for (const auto& [name, icon] : glyphs) MakePicture(KranViewFront, name, icon, 0, 0)->hide();
     auto* imgBG = Named(new QLabel(KranViewFront), "imgBG");
     // The picture lives as long as the program, so the label's pixmap is
-    // made straight from its pixels, without a copy in between.
+    // made straight from its pixels, without a copy in between, and in their
+    // own format: a conversion to the screen's would be a full-colour copy.
     const RasterImage& watermark = WatermarkImage();
-    if (!watermark.IsEmpty())
-        imgBG->setPixmap(QPixmap::fromImage(QImage(reinterpret_cast<const uchar*>(watermark.pixels.data()), watermark.width,
-                                                   watermark.height, static_cast<qsizetype>(watermark.width) * 4,
-                                                   QImage::Format_RGB32)));
+    if (watermark.IsComplete()) {
+        const QImage pixels =
+            watermark.IsGrey()
+                ? QImage(watermark.grey.data(), watermark.width, watermark.height, watermark.width,
+                         QImage::Format_Grayscale8)
+                : QImage(reinterpret_cast<const uchar*>(watermark.pixels.data()), watermark.width, watermark.height,
+                         static_cast<qsizetype>(watermark.width) * 4, QImage::Format_RGB32);
+        imgBG->setPixmap(QPixmap::fromImage(pixels, Qt::NoFormatConversion));
+    }
     imgBG->hide();
 
     createCranePanel(Panel19);

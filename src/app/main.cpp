@@ -13,6 +13,7 @@
 #include "app/CommandLine.h"
 #include "app/PlanFileIO.h"
 #include "app/PlanReport.h"
+#include "app/PlannerStyle.h"
 #include "app/SheetExport.h"
 #include "app/QtResources.h"
 #include "app/QuitAfterFirstPaint.h"
@@ -26,6 +27,7 @@ namespace {
 void OpenPlan(TFormPlaner& window, const QString& path) { window.OpenPlanFile(path); }
 
 int RunWindow(const QString& plan) {
+    QApplication::setStyle(new PlannerStyle);
     TFormPlaner window;
     QuitAfterFirstPaint quitter;
     if (qEnvironmentVariableIntValue("LIFTORA_QUIT_AFTER_FIRST_PAINT") == 1)

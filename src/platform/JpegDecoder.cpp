@@ -55,7 +55,7 @@ inline std::uint32_t Pixel(unsigned r, unsigned g, unsigned b)
 // Everything that can longjmp runs here; the containers it fills live in
 // the caller, so no destructor is skipped by the jump.
 bool DecodeInto(jpeg_decompress_struct& cinfo, ErrorManager& err, const unsigned char* data,
-                std::size_t size, std::vector<unsigned char>& row, RasterImage& image)
+                std::size_t size, GreyPictures grey, std::vector<unsigned char>& row, RasterImage& image)
 {
     jpeg_progress_mgr progress{};
     progress.progress_monitor = OnProgress;
@@ -94,9 +94,20 @@ bool DecodeInto(jpeg_decompress_struct& cinfo, ErrorManager& err, const unsigned
     if (comps != 1 && comps != 3 && comps != 4)
         return false;
 
-    row.resize(static_cast<std::size_t>(width) * comps);
     image.width = static_cast<int>(width);
     image.height = static_cast<int>(height);
+    if (comps == 1 && grey == GreyPictures::AsBytes) {
+        // The rows go straight into the picture's own bytes.
+        image.grey.resize(static_cast<std::size_t>(width) * height);
+        while (cinfo.output_scanline < height) {
+            JSAMPROW rows[1] = {image.grey.data() + static_cast<std::size_t>(cinfo.output_scanline) * width};
+            if (jpeg_read_scanlines(&cinfo, rows, 1) != 1)
+                return false;
+        }
+        jpeg_finish_decompress(&cinfo);
+        return cinfo.err->num_warnings == 0;
+    }
+    row.resize(static_cast<std::size_t>(width) * comps);
     image.pixels.resize(static_cast<std::size_t>(width) * height);
 
     // Adobe writes CMYK inverted (0 = full ink); others store it plainly.
@@ -130,7 +141,7 @@ bool DecodeInto(jpeg_decompress_struct& cinfo, ErrorManager& err, const unsigned
 
 }  // namespace
 
-bool DecodeJpeg(const unsigned char* data, std::size_t size, RasterImage& out)
+bool DecodeJpeg(const unsigned char* data, std::size_t size, RasterImage& out, GreyPictures grey)
 {
     if (data == nullptr || size < 4)
         return false;
@@ -143,7 +154,7 @@ bool DecodeJpeg(const unsigned char* data, std::size_t size, RasterImage& out)
 
     std::vector<unsigned char> row;
     RasterImage image;
-    const bool ok = DecodeInto(cinfo, err, data, size, row, image);
+    const bool ok = DecodeInto(cinfo, err, data, size, grey, row, image);
     // Safe also when creation failed half-way: the zeroed parts are skipped.
     jpeg_destroy_decompress(&cinfo);
     if (!ok)

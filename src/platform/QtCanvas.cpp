@@ -20,11 +20,15 @@ QRect Span(const QPoint& a, const QPoint& b) {
 QColor QtCanvas::ToQColor(int color) { return QColor(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF); }
 
 QImage QtCanvas::ToQImage(const RasterImage& image) {
-    if (image.IsEmpty() || image.pixels.size() < static_cast<size_t>(image.width) * image.height) return {};
+    if (!image.IsComplete()) return {};
     QImage out(image.width, image.height, QImage::Format_RGB32);
     for (int y = 0; y < image.height; ++y) {
         auto* line = reinterpret_cast<std::uint32_t*>(out.scanLine(y));
-        std::copy_n(image.pixels.data() + static_cast<size_t>(y) * image.width, image.width, line);
+        const size_t row = static_cast<size_t>(y) * image.width;
+        if (image.IsGrey())
+            for (int x = 0; x < image.width; ++x) line[x] = qRgb(image.grey[row + x], image.grey[row + x], image.grey[row + x]);
+        else
+            std::copy_n(image.pixels.data() + row, image.width, line);
     }
     return out;
 }
@@ -257,11 +261,12 @@ void QtCanvas::StretchDraw(int left, int top, int right, int bottom, const Raste
     if (!painter_ || image.IsEmpty()) return;
     const ClampedBox box = DeviceBox(left, top, right, bottom);
     if (box.IsEmpty()) return;
-    if (image.pixels.size() < static_cast<size_t>(image.width) * image.height) return;
+    if (!image.IsComplete()) return;
     const QRect rect = box.ToQRect();
-    if (raster_)
-        painter_->drawImage(rect.topLeft(), stretched_.Scaled(image, rect.size()));
-    else
+    if (raster_) {
+        const QImage& scaled = stretched_.Scaled(image, rect.size());
+        if (!CopyGreyDirectly(scaled, rect.topLeft())) painter_->drawImage(rect.topLeft(), scaled);
+    } else
         painter_->drawImage(rect, stretched_.ForVector(image, rect.size()));
     AddDamage(rect, 1);
 }

@@ -163,6 +163,13 @@ private:
     QImage* InvertibleImage(QRect& area);
     // The bitmap's pixels for writing directly, or null; area as above.
     QImage* DirectImage(QRect& area);
+    // A grey picture copied straight into the bitmap's pixels at a device
+    // point, as the painter would draw it: the painter converts a grey
+    // picture pixel by pixel through its general path on every redraw, at
+    // several times the cost. False, with nothing drawn, when the picture
+    // is not grey or the painter would draw it otherwise (another mode, a
+    // bitmap it must write itself).
+    bool CopyGreyDirectly(const QImage& grey, QPoint at);
     // A device rectangle inverted with the colour (not-xor).
     void InvertRect(const QRect& r, int color);
     void AddDamage(const QRect& area, int margin) { damage_.Add(area, margin); }

@@ -16,6 +16,22 @@ QImage* QtCanvas::DirectImage(QRect& area) {
     return image;
 }
 
+bool QtCanvas::CopyGreyDirectly(const QImage& grey, QPoint at) {
+    if (grey.format() != QImage::Format_Grayscale8) return false;
+    if (painter_->compositionMode() != QPainter::CompositionMode_SourceOver || painter_->opacity() != 1.0)
+        return false;
+    QRect area;
+    QImage* image = DirectImage(area);
+    if (!image) return false;
+    const QRect run = QRect(at, grey.size()).intersected(area);
+    for (int y = run.top(); y <= run.bottom(); ++y) {
+        const uchar* from = grey.constScanLine(y - at.y()) + (run.left() - at.x());
+        auto* to = reinterpret_cast<QRgb*>(image->scanLine(y)) + run.left();
+        for (int x = 0; x < run.width(); ++x) to[x] = 0xFF000000u | (0x010101u * from[x]);
+    }
+    return true;
+}
+
 void QtCanvas::InvertRect(const QRect& r, int color) {
     QRect area;
     QImage* image = InvertibleImage(area);

@@ -1,11 +1,21 @@
 #include "platform/ScaledImageCache.h"
 
+#include "platform/GreyShrink.h"
+
 namespace {
-// The picture's own pixels (laid out as a 32-bit RGB image), borrowed: not
-// to be kept beyond the call.
+// The picture's own pixels (laid out as a 32-bit RGB or an 8-bit grey
+// image), borrowed: not to be kept beyond the call.
 QImage Borrowed(const RasterImage& image) {
+    if (image.IsGrey())
+        return QImage(image.grey.data(), image.width, image.height, image.width, QImage::Format_Grayscale8);
     return QImage(reinterpret_cast<const uchar*>(image.pixels.data()), image.width, image.height,
                   static_cast<qsizetype>(image.width) * 4, QImage::Format_RGB32);
+}
+
+// Whether size is no larger than the picture either way, and not its own.
+bool Shrinks(const RasterImage& image, QSize size) {
+    return size.width() <= image.width && size.height() <= image.height &&
+           size != QSize(image.width, image.height) && !size.isEmpty();
 }
 }  // namespace
 
@@ -34,11 +44,24 @@ const QImage& ScaledImageCache::Scaled(const RasterImage& image, QSize size) {
     if (scaledSize_ != size) {
         // Scaled straight from the picture's own pixels, without a full-size
         // copy first; only the scaled result is kept.
+        if (image.IsGrey() && Shrinks(image, size)) {
+            // Qt would scale a grey picture through a full-size colour copy;
+            // shrunk here, it stays grey and needs no copy on the way.
+            scaled_ = QImage(size, QImage::Format_Grayscale8);
+            ShrinkGrey(image.grey.data(), image.width, image.height, image.width, scaled_.bits(), size.width(),
+                       size.height(), scaled_.bytesPerLine());
+            scaledSize_ = size;
+            return scaled_;
+        }
         const QImage source = Borrowed(image);
         // At its own size scaled() would hand back the borrowed pixels
         // themselves, which must not outlive this call.
         scaled_ = size == source.size() ? source.copy()
                                         : source.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        // A grey picture enlarged stays grey, which the painter would
+        // convert pixel by pixel on every redraw; the screen's format draws
+        // at the cost of a copy.
+        if (scaled_.format() != QImage::Format_RGB32) scaled_.convertTo(QImage::Format_RGB32);
         scaledSize_ = size;
     }
     return scaled_;
