@@ -120,6 +120,10 @@ TEST_F(LiftPanel, DockWidensTheWindowAndKeepsTheLanguageButtonsInView) {
 }
 
 TEST_F(LiftPanel, BadOrMissingInputsAreMarkedAndGiveNoFigure) {
+    // Nothing entered yet: nothing is marked.
+    for (QLineEdit* e : w->dockLiftCheck->findChildren<QLineEdit*>())
+        EXPECT_FALSE(e->property("marked").toBool()) << e->objectName().toStdString();
+    EXPECT_FALSE(label("lblLiftBadInput")->isVisibleTo(w.get()));
     type("edtLiftCapacity", "10");
     EXPECT_TRUE(edit("edtLiftLoad")->property("marked").toBool());  // needed, empty
     EXPECT_TRUE(label("lblLiftBadInput")->isVisibleTo(w.get()));

@@ -140,12 +140,23 @@ void TFormPlaner::UpdateLiftCheck() {
     const lift::LiftResult result = CurrentLiftResult();
     // The inputs to mark: unusable texts, and inputs a figure needs that
     // were left empty.
+    // An empty load or capacity counts as missing only once the hook load
+    // or the capacity is being filled in: a panel just opened is not a
+    // page of errors.
+    const lift::LiftInputs& in = LiftFormData.inputs();
+    bool hookOrCapacity = in.load || in.rigging || in.hookBlock || in.deductions || in.ratedCapacity ||
+                          in.radius || in.boomLength || !in.capacityTable.empty() || LiftFormData.tableBad();
+    for (lift::LiftEdit e : {lift::LiftEdit::Load, lift::LiftEdit::Rigging, lift::LiftEdit::HookBlock,
+                             lift::LiftEdit::Deductions, lift::LiftEdit::Capacity, lift::LiftEdit::CapacityRadius,
+                             lift::LiftEdit::CapacityBoomLength})
+        hookOrCapacity = hookOrCapacity || LiftFormData.bad(e);
     std::set<lift::LiftEdit> marked;
     for (int e = 0; e < lift::kLiftEditCount; ++e) {
         const auto edit = static_cast<lift::LiftEdit>(e);
         const lift::Field field = lift::editField(edit);
-        if (LiftFormData.bad(edit) || result.badInputs.count(field) || result.missingInputs.count(field))
-            marked.insert(edit);
+        const bool missing = result.missingInputs.count(field) &&
+                             (hookOrCapacity || (field != lift::Field::Load && field != lift::Field::RatedCapacity));
+        if (LiftFormData.bad(edit) || result.badInputs.count(field) || missing) marked.insert(edit);
     }
     // With a chart the radius is the boom's, not a field to fill in.
     if (!LiftFormData.inputs().capacityTable.empty()) marked.erase(lift::LiftEdit::CapacityRadius);
