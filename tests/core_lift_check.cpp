@@ -252,9 +252,10 @@ struct PadCase {
 };
 
 const PadCase kPadCases[] = {
-    // Redwood Plastics, "Outrigger pads: how to spec pad size" (2017, after
-    // the American Concrete Pumping Association's safety bulletin of
-    // 26 Oct 2005), https://allaboutplastics.wordpress.com/2017/09/12/outrigger-pads-how-to-spec-pad-size/:
+    // Redwood Plastics, their article on sizing outrigger pads on the blog
+    // "All About Plastics" (allaboutplastics.wordpress.com, 12 Sep 2017,
+    // after the American Concrete Pumping Association's safety bulletin of
+    // 26 Oct 2005):
     // 30,000 lb on a 24 x 24 in pad gives 52.08 psi, on 48 x 48 in 13.02 psi.
     {"Redwood 24 in", 30, DisplayUnit::Kip, 2, 2, DisplayUnit::Foot, 52.08, DisplayUnit::Psi, 0.005},
     {"Redwood 48 in", 30, DisplayUnit::Kip, 4, 4, DisplayUnit::Foot, 13.02, DisplayUnit::Psi, 0.005},
