@@ -25,6 +25,7 @@
 #include "app/CraneTypeDelegate.h"
 #include "app/FittingLabel.h"
 #include "app/Icons.h"
+#include "app/PanelWidgets.h"
 #include "app/NumberKeys.h"
 #include "app/QtResources.h"
 #include "app/Unit_planer.h"
@@ -39,36 +40,6 @@ namespace {
 const QColor kMoneyGreen(0xC0, 0xDC, 0xC0);
 const QColor kCream(0xFF, 0xFB, 0xF0);
 const QColor kSkyBlue(0xA6, 0xCA, 0xF0);
-const QColor kGreyTitle(0x80, 0x80, 0x80);
-
-template <typename T>
-T* Named(T* w, const char* name) {
-    w->setObjectName(QString::fromLatin1(name));
-    return w;
-}
-
-QFrame* MakePanel(QWidget* parent, const char* name, const QColor& colour) {
-    auto* f = Named(new QFrame(parent), name);
-    f->setAutoFillBackground(true);
-    QPalette pal = f->palette();
-    pal.setColor(QPalette::Window, colour);
-    f->setPalette(pal);
-    return f;
-}
-
-QLabel* MakeTitle(QWidget* parent, const char* name, const QString& text, int x, int y, int w, int h = 16) {
-    auto* l = Named(new QLabel(text, parent), name);
-    l->setGeometry(x, y, w, h);
-    l->setAutoFillBackground(true);
-    QPalette pal = l->palette();
-    pal.setColor(QPalette::Window, kGreyTitle);
-    pal.setColor(QPalette::WindowText, Qt::white);
-    l->setPalette(pal);
-    QFont f("Arial", 9);
-    f.setBold(true);
-    l->setFont(f);
-    return l;
-}
 
 QLabel* MakePicture(QWidget* parent, const char* name, const QString& icon, int x, int y, int w = 16, int h = 16) {
     auto* l = Named(new QLabel(parent), name);

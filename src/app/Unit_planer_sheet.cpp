@@ -15,35 +15,18 @@
 #include <QTextCursor>
 #include <QStackedWidget>
 
+#include "app/PanelWidgets.h"
 #include "app/Unit_planer.h"
 #include "plan/PlanFile.h"
 
 namespace {
 QFrame* SidePanel(QWidget* parent, const char* name, int top, int height) {
-    auto* f = new QFrame(parent);
-    f->setObjectName(name);
-    f->setAutoFillBackground(true);
-    QPalette pal = f->palette();
-    pal.setColor(QPalette::Window, Qt::white);
-    f->setPalette(pal);
+    QFrame* f = MakePanel(parent, name, Qt::white);
     f->setGeometry(4, top, 232, height);
     return f;
 }
 
-QLabel* PanelTitle(QWidget* parent, const char* name) {
-    auto* l = new QLabel(parent);
-    l->setObjectName(name);
-    l->setGeometry(0, 0, 232, 18);
-    l->setAutoFillBackground(true);
-    QPalette pal = l->palette();
-    pal.setColor(QPalette::Window, QColor(0x80, 0x80, 0x80));
-    pal.setColor(QPalette::WindowText, Qt::white);
-    l->setPalette(pal);
-    QFont f("Arial", 9);
-    f.setBold(true);
-    l->setFont(f);
-    return l;
-}
+QLabel* PanelTitle(QWidget* parent, const char* name) { return MakeTitle(parent, name, QString(), 0, 0, 232, 18); }
 
 // The sheet's edits and the language keys of their captions.
 constexpr const char* kFieldKeys[] = {"sheet.title",  "sheet.reference",  "sheet.revision",
