@@ -9,7 +9,7 @@ packages=(
   qt6-translations-l10n
   libjpeg-dev
   rapidjson-dev
-  fonts-liberation2 fontconfig
+  fonts-liberation2 fontconfig libfontconfig-dev
   libgtest-dev libbenchmark-dev
   cups printer-driver-cups-pdf libcups2 poppler-utils
   xvfb xauth imagemagick

@@ -3,6 +3,7 @@
 // for an index without a crane, and a closed box that shows no picture.
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QImage>
 #include <QPainter>
 
@@ -79,6 +80,32 @@ TEST(CraneTypeList, ClosedBoxShowsTheCurrentCrane) {
     box.setCurrentIndex(5);
     const QImage crawler = box.grab().toImage();
     EXPECT_NE(wheeled, crawler);
+}
+
+// The list is made when it first opens; it must open with the pictures'
+// row height and paint a picture in its rows, not the item's text.
+TEST(CraneTypeList, OpenedListShowsPictureRows) {
+    TCraneTypeCombo box;
+    for (int i = 0; i < 6; ++i) box.addItem(QString::number(i));
+    box.resize(125, 36);
+    box.show();
+    box.showPopup();
+    QAbstractItemView* list = box.view();
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(list->isVisible());
+    for (int row = 0; row < 6; ++row) EXPECT_EQ(list->sizeHintForRow(row), CraneTypeDelegate::ItemHeight) << row;
+    QImage rows(125, CraneTypeDelegate::ItemHeight, QImage::Format_RGB32);
+    rows.fill(Qt::red);
+    {
+        QPainter painter(&rows);
+        QStyleOptionViewItem option;
+        option.rect = rows.rect();
+        option.palette.setColor(QPalette::Base, Qt::white);
+        list->itemDelegate()->paint(&painter, option, box.model()->index(5, 0));
+    }
+    EXPECT_EQ(rows.pixel(0, 0), qRgb(0xFF, 0xFF, 0xFF));
+    EXPECT_EQ(rows, PaintItem(5, false).image);
+    box.hidePopup();
 }
 
 }  // namespace

@@ -44,8 +44,14 @@ QSize CraneTypeDelegate::sizeHint(const QStyleOptionViewItem& option, const QMod
     return QSize(option.rect.width(), ItemHeight);
 }
 
-TCraneTypeCombo::TCraneTypeCombo(QWidget* parent) : QComboBox(parent) {
-    setItemDelegate(new CraneTypeDelegate(this));
+TCraneTypeCombo::TCraneTypeCombo(QWidget* parent) : QComboBox(parent) {}
+
+void TCraneTypeCombo::showPopup() {
+    if (!delegateSet_) {
+        delegateSet_ = true;
+        setItemDelegate(new CraneTypeDelegate(this));
+    }
+    QComboBox::showPopup();
 }
 
 void TCraneTypeCombo::paintEvent(QPaintEvent*) {

@@ -29,6 +29,14 @@ class TCraneTypeCombo : public QComboBox {
 public:
     explicit TCraneTypeCombo(QWidget* parent = nullptr);
 
+    // The drop-down list, with the picture delegate, is made when it first
+    // opens: the closed box paints itself, and the window starts faster
+    // without the list.
+    void showPopup() override;
+
 protected:
     void paintEvent(QPaintEvent* e) override;
+
+private:
+    bool delegateSet_ = false;
 };

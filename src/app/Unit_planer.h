@@ -65,6 +65,15 @@ public:
     explicit TFormPlaner(QWidget* parent = nullptr);
     ~TFormPlaner() override;
 
+    // The window's size at start, and the height of the strip of controls
+    // above the crane view.
+    static constexpr int kStartWidth = 780;
+    static constexpr int kStartHeight = 550;
+    static constexpr int kTopStripHeight = 93;
+    // The largest crane view the window holds at its start size; the view's
+    // first bitmap is made ahead for it while Qt starts.
+    static QSize FirstViewBound() { return QSize(kStartWidth, kStartHeight - kTopStripHeight); }
+
     // --- cPlanerForm ---
     std::string EditText(FormEdit edit) const override;
     void SetEditText(FormEdit edit, const std::string& text) override;

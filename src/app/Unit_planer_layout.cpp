@@ -128,8 +128,8 @@ void TFormPlaner::createControls() {
     setWindowTitle(ProgramCaption);
     setWindowIcon(AppIcon("appicon", 32, 32));
     setAttribute(Qt::WA_AlwaysShowToolTips);
-    setMinimumSize(780, 550);
-    resize(780, 550);
+    setMinimumSize(kStartWidth, kStartHeight);
+    resize(kStartWidth, kStartHeight);
     QFont base("Arial", 8);
     setFont(base);
 
@@ -164,7 +164,7 @@ void TFormPlaner::createControls() {
 
 void TFormPlaner::createTopStrip() {
     Panel37 = MakePanel(nullptr, "Panel37", Qt::white);
-    Panel37->setFixedHeight(93);
+    Panel37->setFixedHeight(kTopStripHeight);
     Panel37->setFont(QFont("Arial", 8));
     createViewGroup(Panel37);
     createBoomGroups(Panel37);

@@ -11,6 +11,7 @@
 
 #include "app/AppSetup.h"
 #include "app/CommandLine.h"
+#include "app/FontWarmUp.h"
 #include "app/PlanFileIO.h"
 #include "app/PlanReport.h"
 #include "app/PlannerStyle.h"
@@ -29,6 +30,17 @@ void OpenPlan(TFormPlaner& window, const QString& path) { window.OpenPlanFile(pa
 int RunWindow(const QString& plan) {
     QApplication::setStyle(new PlannerStyle);
     TFormPlaner window;
+    // The view's first bitmap is made on a thread of its own while the window
+    // is laid out and shown. Not sooner: a process without a session bus
+    // forks (D-Bus looks for one) while the window is built, and memory
+    // written before a fork costs a second page fault when written again.
+    std::future<void> firstBitmap;
+    try {
+        firstBitmap = std::async(std::launch::async,
+                                 [] { TKranView::ReserveFirstBitmap(TFormPlaner::FirstViewBound()); });
+    } catch (const std::system_error&) {
+        // No thread to spare: the view makes its bitmap itself.
+    }
     QuitAfterFirstPaint quitter;
     if (qEnvironmentVariableIntValue("LIFTORA_QUIT_AFTER_FIRST_PAINT") == 1)
         window.KranViewFront->installEventFilter(&quitter);
@@ -94,9 +106,10 @@ int main(int argc, char** argv) {
     }
     const bool showsWindow = early.action() == CommandLine::Action::OpenWindow;
 
-    // The built-in pictures are decoded while Qt connects to the display and
-    // loads its plugins; the window finds them ready (or waits for the rest).
-    // Leaving main waits for the decoding in any case.
+    // While Qt connects to the display and loads its plugins, a helper thread
+    // decodes the built-in pictures and loads the font configuration; the
+    // window finds them ready (or waits for the rest). Leaving main waits for
+    // the helper in any case.
     // Qt takes the first thread that makes a QObject for its main thread; the
     // decoding reads its files through Qt, so this thread claims it first.
     QThread::currentThread();
@@ -106,9 +119,10 @@ int main(int argc, char** argv) {
             pictures = std::async(std::launch::async, [] {
                 WatermarkImage();
                 LogoImage();
+                WarmUpFontConfig();
             });
         } catch (const std::system_error&) {
-            // No thread to spare: the window decodes them when it needs them.
+            // No thread to spare: the window does it all when it needs it.
         }
     }
     QApplication app(argc, argv);

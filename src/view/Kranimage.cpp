@@ -4,10 +4,60 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
+#include <cstdlib>
+#include <cstring>
+#include <mutex>
 #include <utility>
 
 namespace {
 constexpr int kDotsPerMeter96 = 3780;  // 96 pixels per inch
+
+// The bitmap made ahead by ReserveFirstBitmap, until the first view takes it.
+struct ReservedBitmap {
+    std::mutex mutex;
+    uchar* data = nullptr;
+    std::size_t bytes = 0;
+    bool closed = false;  // a view has had its size: a bitmap made now would go unused
+};
+
+ReservedBitmap& Reserved() {
+    static ReservedBitmap reserved;
+    return reserved;
+}
+
+std::size_t BitmapBytes(QSize size) { return static_cast<std::size_t>(size.width()) * size.height() * 4; }
+
+// The reserved memory as a white bitmap of size when it is large enough,
+// otherwise a null image; either way nothing is reserved afterwards.
+QImage TakeReservedBitmap(QSize size) {
+    ReservedBitmap& r = Reserved();
+    // Waits while the bitmap is still being made: it is nearly there.
+    const std::lock_guard<std::mutex> lock(r.mutex);
+    r.closed = true;
+    uchar* data = std::exchange(r.data, nullptr);
+    if (data == nullptr) return QImage();
+    if (BitmapBytes(size) > r.bytes) {
+        std::free(data);
+        return QImage();
+    }
+    return QImage(data, size.width(), size.height(), static_cast<qsizetype>(size.width()) * 4, QImage::Format_RGB32,
+                  [](void* memory) { std::free(memory); }, data);
+}
+}  // namespace
+
+void TKranView::ReserveFirstBitmap(QSize largest) {
+    if (largest.isEmpty()) return;
+    ReservedBitmap& r = Reserved();
+    const std::lock_guard<std::mutex> lock(r.mutex);
+    if (r.closed || r.data != nullptr) return;
+    const std::size_t bytes = BitmapBytes(largest);
+    auto* data = static_cast<uchar*>(std::malloc(bytes));
+    if (data == nullptr) return;
+    // All bits set is white in the bitmap's format; writing it touches every
+    // page here rather than on the way to the first frame.
+    std::memset(data, 0xFF, bytes);
+    r.data = data;
+    r.bytes = bytes;
 }
 
 TKranView::TKranView(QWidget* parent) : QWidget(parent), canvas_(std::make_unique<QtCanvas>(96)) {
@@ -72,10 +122,13 @@ void TKranView::resizeEvent(QResizeEvent* e) {
     const QSize size = e->size().expandedTo(QSize(1, 1));
     if (bitmap_.size() != size) {
         canvas_->Detach();
-        QImage resized(size, QImage::Format_RGB32);
+        QImage resized = TakeReservedBitmap(size);
+        if (resized.isNull()) {
+            resized = QImage(size, QImage::Format_RGB32);
+            resized.fill(Qt::white);
+        }
         resized.setDotsPerMeterX(kDotsPerMeter96);
         resized.setDotsPerMeterY(kDotsPerMeter96);
-        resized.fill(Qt::white);
         {
             QPainter p(&resized);
             p.drawImage(0, 0, bitmap_);

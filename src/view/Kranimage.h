@@ -15,6 +15,13 @@ public:
     explicit TKranView(QWidget* parent = nullptr);
     ~TKranView() override;
 
+    // Makes a white bitmap for a view of up to largest pixels ahead, on any
+    // thread: the first view to get a size that fits takes it, so the first
+    // frame finds its memory in place. Touching a bitmap's memory for the
+    // first time is a good part of what the first frame costs. Does nothing
+    // once a view has had its first size.
+    static void ReserveFirstBitmap(QSize largest);
+
     QImage& Bitmap() { return bitmap_; }
     // The bitmap's canvas; it keeps the scene origin between paints, because
     // the interaction draws into it in scene coordinates.
