@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "app/Cplaner.h"
+#include "platform/RasterImage.h"
 #include "platform/RecordingCanvas.h"
 #include "support/FakePlanerForm.h"
 
@@ -161,6 +162,52 @@ TEST_F(PlanerFixture, ImperialPivotUsesTheUnitFactor) {
     // Pivot 1.86 m behind the axis = 6.10 ft; 39.37 ft at 60 degrees adds 19.685 ft.
     EXPECT_NEAR(planer.Cranes->boomPivot.x, -1.86 * 3.281, 1e-4);
     EXPECT_EQ(form.radius, "13.58");
+}
+
+// The watermark is shrunk ahead of the first frame into the box
+// WatermarkBox gives; the scene must then draw it into that very box, or the
+// work is lost and done again. The fitted box rounds at absolute positions,
+// so origins on both sides of zero and odd sizes are tried.
+TEST(PlanerWatermark, BoxFoundAheadIsWhereTheSceneDrawsIt) {
+    struct MarkedForm : FakePlanerForm {
+        RasterImage mark;
+        const RasterImage* Watermark() const override { return &mark; }
+    } form;
+    cPlaner planer;
+    planer.AttachForm(&form);
+    struct Case {
+        int width, height, span;
+        double offsetX, offsetY;
+        int markWidth, markHeight;
+    };
+    const Case cases[] = {{755, 437, 30, -15, 0, 800, 600},   {755, 437, 30, -15, 0, 300, 900},
+                          {1001, 333, 60, 37.5, -12, 800, 600}, {640, 901, 10, -120, 55, 800, 600},
+                          {3, 2, 30, 0, 0, 800, 600}};
+    for (const Case& c : cases) {
+        form.span = c.span;
+        form.mark.width = c.markWidth;
+        form.mark.height = c.markHeight;
+        form.mark.grey.assign(static_cast<std::size_t>(c.markWidth) * c.markHeight, 200);
+        planer.ViewOffset = cVector3D(c.offsetX, c.offsetY, 0);
+        RecordingCanvas ahead;
+        ahead.SetFontPixelsPerInch(96);
+        const std::optional<cRect> box = planer.WatermarkBox(ahead, 0, 0, c.width, c.height);
+
+        RecordingCanvas scene;
+        scene.SetFontPixelsPerInch(96);
+        planer.ComposeScene(scene, 0, 0, c.width, c.height);
+        const std::vector<RecordedCall> drawn = scene.OfKind(RecordedCall::Kind::StretchDraw);
+        ASSERT_EQ(drawn.size(), 1u) << c.width << "x" << c.height;
+        ASSERT_TRUE(box.has_value());
+        const CPoint o = drawn[0].origin;
+        EXPECT_EQ(box->L, drawn[0].points[0].x + o.x) << c.width << "x" << c.height;
+        EXPECT_EQ(box->T, drawn[0].points[0].y + o.y) << c.width << "x" << c.height;
+        EXPECT_EQ(box->R, drawn[0].points[1].x + o.x) << c.width << "x" << c.height;
+        EXPECT_EQ(box->B, drawn[0].points[1].y + o.y) << c.width << "x" << c.height;
+    }
+    form.mark = RasterImage();
+    RecordingCanvas none;
+    EXPECT_FALSE(planer.WatermarkBox(none, 0, 0, 755, 437).has_value());
 }
 
 }  // namespace

@@ -39,18 +39,31 @@ void cPlaner::SelectCraneType(int type) {
     Form->SetEditText(FormEdit::RotationHeight, NumberText::FormatFloat("0.00", k.rotationHeight * k.unitFactor));
 }
 
-cRect cPlaner::ApplyView(Canvas& canvas, int L, int T, int R, int B) {
-    if (!Form) return {L, T, R, B};
+cPlaner::ViewPlacement cPlaner::PlaceView(Canvas& canvas, int L, int T, int R, int B) const {
     const int band = Draw->RulerBandWidth(canvas);
     const float span = Span();
     const float scale = static_cast<float>((R - band - L) / (2.0 * span));
     const int x = TruncToInt(L + band + span * scale + 0.01 * (R - L - band) * ViewOffset.x);
     const int y = TruncToInt(B - band + 0.01 * (B - T - band) * ViewOffset.y);
-    Draw->OriginX = static_cast<float>(x);
-    Draw->OriginY = static_cast<float>(y);
-    Draw->Scale = std::isfinite(scale) ? scale : 0.0f;
-    canvas.SetViewportOrg(x, y);
-    return {L - x, T - y, R - x, B - y};
+    return {x, y, scale};
+}
+
+cRect cPlaner::ApplyView(Canvas& canvas, int L, int T, int R, int B) {
+    if (!Form) return {L, T, R, B};
+    const ViewPlacement place = PlaceView(canvas, L, T, R, B);
+    Draw->OriginX = static_cast<float>(place.x);
+    Draw->OriginY = static_cast<float>(place.y);
+    Draw->Scale = std::isfinite(place.scale) ? place.scale : 0.0f;
+    canvas.SetViewportOrg(place.x, place.y);
+    return {L - place.x, T - place.y, R - place.x, B - place.y};
+}
+
+std::optional<cRect> cPlaner::WatermarkBox(Canvas& canvas, int L, int T, int R, int B) const {
+    if (!Form) return std::nullopt;
+    const ViewPlacement place = PlaceView(canvas, L, T, R, B);
+    std::optional<cRect> box = FitImage(L - place.x, T - place.y, R - place.x, B - place.y, Form->Watermark());
+    if (box) *box = {box->L + place.x, box->T + place.y, box->R + place.x, box->B + place.y};
+    return box;
 }
 
 void cPlaner::ComposeScene(Canvas& canvas, int L, int T, int R, int B) {

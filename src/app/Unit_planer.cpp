@@ -7,10 +7,13 @@
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QStackedWidget>
 #include <QTimer>
 #include <QUrl>
+#include <optional>
+#include <vector>
 
 #include "app/PlanHistory.h"
 #include "app/PlanRecovery.h"
@@ -139,6 +142,23 @@ void TFormPlaner::RefreshView() {
     }
     // Every handler ends here, so here a user's action becomes an undo step.
     NoteChange();
+}
+
+void TFormPlaner::PrepareFirstFrame() {
+    // Polished first, as show does, so sizes come out as show would make them.
+    ensurePolished();
+    // A layout places its widgets only once its own widget has a size, so the
+    // layouts from the window down to the view are activated top first.
+    std::vector<QWidget*> chain;
+    for (QWidget* w = KranViewFront->parentWidget(); w != nullptr; w = w->parentWidget()) chain.push_back(w);
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it)
+        if (QLayout* layout = (*it)->layout()) layout->activate();
+    // Should the window come up at another size after all, the first scene
+    // just shrinks the watermark itself.
+    const QSize view = KranViewFront->size();
+    QtCanvas& canvas = KranViewFront->BitmapCanvas();
+    if (const std::optional<cRect> box = PlanerCore->WatermarkBox(canvas, 0, 0, view.width(), view.height()))
+        canvas.PrepareStretch(WatermarkImage(), QSize(box->R - box->L, box->B - box->T));
 }
 
 void TFormPlaner::FormShow() { RefreshView(); }

@@ -74,6 +74,11 @@ public:
     // first bitmap is made ahead for it while Qt starts.
     static QSize FirstViewBound() { return QSize(kStartWidth, kStartHeight - kTopStripHeight); }
 
+    // Lays the window out ahead of show, which would do it anyway, and
+    // starts shrinking the watermark for the view's first scene on a helper
+    // thread while the window is being created. Call right before show.
+    void PrepareFirstFrame();
+
     // --- cPlanerForm ---
     std::string EditText(FormEdit edit) const override;
     void SetEditText(FormEdit edit, const std::string& text) override;

@@ -30,20 +30,10 @@ void OpenPlan(TFormPlaner& window, const QString& path) { window.OpenPlanFile(pa
 int RunWindow(const QString& plan) {
     QApplication::setStyle(new PlannerStyle);
     TFormPlaner window;
-    // The view's first bitmap is made on a thread of its own while the window
-    // is laid out and shown. Not sooner: a process without a session bus
-    // forks (D-Bus looks for one) while the window is built, and memory
-    // written before a fork costs a second page fault when written again.
-    std::future<void> firstBitmap;
-    try {
-        firstBitmap = std::async(std::launch::async,
-                                 [] { TKranView::ReserveFirstBitmap(TFormPlaner::FirstViewBound()); });
-    } catch (const std::system_error&) {
-        // No thread to spare: the view makes its bitmap itself.
-    }
     QuitAfterFirstPaint quitter;
     if (qEnvironmentVariableIntValue("LIFTORA_QUIT_AFTER_FIRST_PAINT") == 1)
         window.KranViewFront->installEventFilter(&quitter);
+    window.PrepareFirstFrame();
     window.show();
     if (!plan.isEmpty()) OpenPlan(window, plan);
     return QApplication::exec();
@@ -107,9 +97,9 @@ int main(int argc, char** argv) {
     const bool showsWindow = early.action() == CommandLine::Action::OpenWindow;
 
     // While Qt connects to the display and loads its plugins, a helper thread
-    // decodes the built-in pictures and loads the font configuration; the
-    // window finds them ready (or waits for the rest). Leaving main waits for
-    // the helper in any case.
+    // decodes the built-in pictures, loads the font configuration and makes
+    // the crane view's first bitmap; the window finds them ready (or waits
+    // for the rest). Leaving main waits for the helper in any case.
     // Qt takes the first thread that makes a QObject for its main thread; the
     // decoding reads its files through Qt, so this thread claims it first.
     QThread::currentThread();
@@ -120,6 +110,7 @@ int main(int argc, char** argv) {
                 WatermarkImage();
                 LogoImage();
                 WarmUpFontConfig();
+                TKranView::ReserveFirstBitmap(TFormPlaner::FirstViewBound());
             });
         } catch (const std::system_error&) {
             // No thread to spare: the window does it all when it needs it.

@@ -93,6 +93,9 @@ public:
     void TextOutRotated(int x, int y, const std::string& text, double angle) override;
 
     void StretchDraw(int left, int top, int right, int bottom, const RasterImage& image) override;
+    // Starts making the picture ready, on a helper thread, for a StretchDraw
+    // into a device box of this size that is sure to come.
+    void PrepareStretch(const RasterImage& image, QSize size) { stretched_.Prepare(image, size); }
 
     // The device (bitmap) area, narrowed by the clip rectangle, in logical
     // coordinates; only raster images report one.

@@ -1,5 +1,8 @@
 #include "platform/ScaledImageCache.h"
 
+#include <system_error>
+#include <utility>
+
 #include "platform/GreyShrink.h"
 
 namespace {
@@ -17,10 +20,19 @@ bool Shrinks(const RasterImage& image, QSize size) {
     return size.width() <= image.width && size.height() <= image.height &&
            size != QSize(image.width, image.height) && !size.isEmpty();
 }
+
+// The grey picture shrunk to size.
+QImage ShrunkGrey(const RasterImage& image, QSize size) {
+    QImage scaled(size, QImage::Format_Grayscale8);
+    ShrinkGrey(image.grey.data(), image.width, image.height, image.width, scaled.bits(), size.width(), size.height(),
+               scaled.bytesPerLine());
+    return scaled;
+}
 }  // namespace
 
 void ScaledImageCache::Use(const RasterImage& image) {
     if (source_ == &image && sourceWidth_ == image.width && sourceHeight_ == image.height) return;
+    if (prepared_.valid()) prepared_.get();  // for another picture
     source_ = &image;
     sourceWidth_ = image.width;
     sourceHeight_ = image.height;
@@ -39,17 +51,33 @@ const QImage& ScaledImageCache::ForVector(const RasterImage& image, QSize size) 
     return vector_;
 }
 
+void ScaledImageCache::Prepare(const RasterImage& image, QSize size) {
+    Use(image);
+    if (prepared_.valid() || scaledSize_ == size || !image.IsGrey() || !Shrinks(image, size)) return;
+    try {
+        prepared_ = std::async(std::launch::async, [&image, size] { return ShrunkGrey(image, size); });
+        preparedSize_ = size;
+    } catch (const std::system_error&) {
+        // No thread to spare: Scaled shrinks it when it is needed.
+    }
+}
+
 const QImage& ScaledImageCache::Scaled(const RasterImage& image, QSize size) {
     Use(image);
+    if (prepared_.valid()) {
+        QImage ready = prepared_.get();
+        if (preparedSize_ == size) {
+            scaled_ = std::move(ready);
+            scaledSize_ = size;
+        }
+    }
     if (scaledSize_ != size) {
         // Scaled straight from the picture's own pixels, without a full-size
         // copy first; only the scaled result is kept.
         if (image.IsGrey() && Shrinks(image, size)) {
             // Qt would scale a grey picture through a full-size colour copy;
             // shrunk here, it stays grey and needs no copy on the way.
-            scaled_ = QImage(size, QImage::Format_Grayscale8);
-            ShrinkGrey(image.grey.data(), image.width, image.height, image.width, scaled_.bits(), size.width(),
-                       size.height(), scaled_.bytesPerLine());
+            scaled_ = ShrunkGrey(image, size);
             scaledSize_ = size;
             return scaled_;
         }

@@ -5,6 +5,7 @@
 // must outlive its use here.
 #include <QImage>
 #include <QSize>
+#include <future>
 
 #include "platform/RasterImage.h"
 
@@ -17,6 +18,13 @@ public:
     // stores every picture it is given in full, which for the small preview
     // page costs more than drawing the whole scene.
     const QImage& ForVector(const RasterImage& image, QSize size);
+    // Starts shrinking a grey picture to size on a helper thread, for a
+    // Scaled call that is sure to come (the first frame's watermark). The
+    // next Scaled call takes the result, waiting for the rest if need be,
+    // when it asks for that size; otherwise the result is dropped. Nothing
+    // is started for a picture that would not be shrunk as grey, or when no
+    // thread is to be had.
+    void Prepare(const RasterImage& image, QSize size);
 
 private:
     // Forgets what was kept for another picture.
@@ -28,4 +36,8 @@ private:
     QImage vector_;  // for vector targets
     QSize scaledSize_;
     QImage scaled_;
+    // A shrink under way on a helper thread (Prepare), for the current
+    // picture at preparedSize_.
+    std::future<QImage> prepared_;
+    QSize preparedSize_;
 };

@@ -4,7 +4,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
-#include <cstdlib>
+#include <sys/mman.h>
+
 #include <cstring>
 #include <mutex>
 #include <utility>
@@ -12,11 +13,31 @@
 namespace {
 constexpr int kDotsPerMeter96 = 3780;  // 96 pixels per inch
 
+// Memory of its own mapping for the first bitmap. It is left out of child
+// processes: a process without a session bus forks while the window is built
+// (D-Bus looks for one), and every page written before a fork would fault
+// again on its next write. A child execs at once and never needs it.
+struct Mapping {
+    void* data = nullptr;
+    std::size_t bytes = 0;
+
+    static Mapping* Make(std::size_t bytes) {
+        void* data = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (data == MAP_FAILED) return nullptr;
+        madvise(data, bytes, MADV_DONTFORK);  // only a hint; without it the bitmap still works
+        return new Mapping{data, bytes};
+    }
+    static void Release(void* mapping) {
+        auto* m = static_cast<Mapping*>(mapping);
+        munmap(m->data, m->bytes);
+        delete m;
+    }
+};
+
 // The bitmap made ahead by ReserveFirstBitmap, until the first view takes it.
 struct ReservedBitmap {
     std::mutex mutex;
-    uchar* data = nullptr;
-    std::size_t bytes = 0;
+    Mapping* memory = nullptr;
     bool closed = false;  // a view has had its size: a bitmap made now would go unused
 };
 
@@ -34,14 +55,14 @@ QImage TakeReservedBitmap(QSize size) {
     // Waits while the bitmap is still being made: it is nearly there.
     const std::lock_guard<std::mutex> lock(r.mutex);
     r.closed = true;
-    uchar* data = std::exchange(r.data, nullptr);
-    if (data == nullptr) return QImage();
-    if (BitmapBytes(size) > r.bytes) {
-        std::free(data);
+    Mapping* memory = std::exchange(r.memory, nullptr);
+    if (memory == nullptr) return QImage();
+    if (BitmapBytes(size) > memory->bytes) {
+        Mapping::Release(memory);
         return QImage();
     }
-    return QImage(data, size.width(), size.height(), static_cast<qsizetype>(size.width()) * 4, QImage::Format_RGB32,
-                  [](void* memory) { std::free(memory); }, data);
+    return QImage(static_cast<uchar*>(memory->data), size.width(), size.height(),
+                  static_cast<qsizetype>(size.width()) * 4, QImage::Format_RGB32, &Mapping::Release, memory);
 }
 }  // namespace
 
@@ -49,15 +70,13 @@ void TKranView::ReserveFirstBitmap(QSize largest) {
     if (largest.isEmpty()) return;
     ReservedBitmap& r = Reserved();
     const std::lock_guard<std::mutex> lock(r.mutex);
-    if (r.closed || r.data != nullptr) return;
-    const std::size_t bytes = BitmapBytes(largest);
-    auto* data = static_cast<uchar*>(std::malloc(bytes));
-    if (data == nullptr) return;
+    if (r.closed || r.memory != nullptr) return;
+    Mapping* memory = Mapping::Make(BitmapBytes(largest));
+    if (memory == nullptr) return;
     // All bits set is white in the bitmap's format; writing it touches every
     // page here rather than on the way to the first frame.
-    std::memset(data, 0xFF, bytes);
-    r.data = data;
-    r.bytes = bytes;
+    std::memset(memory->data, 0xFF, memory->bytes);
+    r.memory = memory;
 }
 
 TKranView::TKranView(QWidget* parent) : QWidget(parent), canvas_(std::make_unique<QtCanvas>(96)) {
