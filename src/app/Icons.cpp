@@ -1,9 +1,11 @@
 #include "app/Icons.h"
 
 #include <QHash>
+#include <QImage>
 #include <QPainter>
 #include <QPainterPath>
 #include <QtMath>
+#include <mutex>
 
 namespace {
 const QColor kInk(40, 48, 64);
@@ -456,6 +458,12 @@ const QHash<QString, Glyph>& Glyphs() {
     return glyphs;
 }
 
+// The pictures that draw a letter.
+bool HasLetter(const QString& name) {
+    static const QStringList lettered = {"text", "posx", "posy", "lenx", "leny", "len"};
+    return lettered.contains(name);
+}
+
 void DrawGlyph(QPainter& p, const QString& name, int w, int h) {
     p.setRenderHint(QPainter::Antialiasing, true);
     QPen ink(kInk, 1.4);
@@ -464,17 +472,62 @@ void DrawGlyph(QPainter& p, const QString& name, int w, int h) {
     p.setBrush(Qt::NoBrush);
     if (const Glyph draw = Glyphs().value(name, nullptr)) draw(p, w, h);
 }
-}  // namespace
 
-QPixmap AppPixmap(const QString& name, int width, int height) {
-    QPixmap pm(width, height);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
+QImage DrawPicture(const QString& name, int width, int height) {
+    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter p(&image);
     // Flags fill the whole button; everything else is drawn on a 16 x 16 grid.
     const bool flag = name.startsWith("flag_");
     if (!flag) p.scale(width / 16.0, height / 16.0);
     DrawGlyph(p, name, flag ? width : 16, flag ? height : 16);
-    return pm;
+    return image;
+}
+
+// Pictures drawn ahead by PrerenderPictures, by name and size.
+struct ReadyPictures {
+    std::mutex mutex;
+    QHash<QString, QImage> images;
+};
+
+ReadyPictures& Ready() {
+    static ReadyPictures ready;
+    return ready;
+}
+
+QString PictureKey(const QString& name, int width, int height) {
+    return name + QLatin1Char('/') + QString::number(width) + QLatin1Char('x') + QString::number(height);
+}
+}  // namespace
+
+void PrerenderPictures() {
+    struct Wanted {
+        QString name;
+        int width, height;
+    };
+    // Tool and panel pictures at 16 x 16, the flags and the info button at
+    // 22 x 14, the window's own picture at 32 x 32.
+    QList<Wanted> wanted;
+    for (auto it = Glyphs().cbegin(); it != Glyphs().cend(); ++it)
+        if (!HasLetter(it.key()) && !it.key().startsWith(QLatin1String("flag_"))) wanted.append({it.key(), 16, 16});
+    for (const char* name : {"flag_de", "flag_en", "info"}) wanted.append({QString::fromLatin1(name), 22, 14});
+    wanted.append({QStringLiteral("appicon"), 32, 32});
+    for (const Wanted& w : wanted) {
+        const QImage image = DrawPicture(w.name, w.width, w.height);
+        const std::lock_guard<std::mutex> lock(Ready().mutex);
+        Ready().images.insert(PictureKey(w.name, w.width, w.height), image);
+    }
+}
+
+QPixmap AppPixmap(const QString& name, int width, int height) {
+    QImage image;
+    {
+        const std::lock_guard<std::mutex> lock(Ready().mutex);
+        image = Ready().images.value(PictureKey(name, width, height));
+    }
+    // Not drawn ahead (yet): drawn here.
+    if (image.isNull()) image = DrawPicture(name, width, height);
+    return QPixmap::fromImage(image);
 }
 
 QIcon AppIcon(const QString& name, int width, int height) { return QIcon(AppPixmap(name, width, height)); }

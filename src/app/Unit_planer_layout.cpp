@@ -163,7 +163,7 @@ void TFormPlaner::createControls() {
 }
 
 void TFormPlaner::createTopStrip() {
-    Panel37 = MakePanel(nullptr, "Panel37", Qt::white);
+    Panel37 = MakePanel(mainPage, "Panel37", Qt::white);
     Panel37->setFixedHeight(kTopStripHeight);
     Panel37->setFont(QFont("Arial", 8));
     createViewGroup(Panel37);
@@ -312,7 +312,7 @@ void TFormPlaner::createBrandAndLanguage(QWidget* parent) {
 }
 
 void TFormPlaner::createDrawingToolBar() {
-    Panel49 = MakePanel(nullptr, "Panel49", kSkyBlue);
+    Panel49 = MakePanel(mainPage, "Panel49", kSkyBlue);
     Panel49->setFixedWidth(25);
     auto* lay = new QVBoxLayout(Panel49);
     lay->setContentsMargins(0, 0, 0, 0);
@@ -383,7 +383,7 @@ void TFormPlaner::createPlanToolBar(QBoxLayout* strip) {
 }
 
 void TFormPlaner::createWorkArea() {
-    Panel19 = MakePanel(nullptr, "Panel19", palette().color(QPalette::Button));
+    Panel19 = MakePanel(mainPage, "Panel19", palette().color(QPalette::Button));
     auto* lay = new QVBoxLayout(Panel19);
     lay->setContentsMargins(0, 0, 0, 0);
     lay->setSpacing(0);

@@ -12,6 +12,7 @@
 #include "app/AppSetup.h"
 #include "app/CommandLine.h"
 #include "app/FontWarmUp.h"
+#include "app/Icons.h"
 #include "app/PlanFileIO.h"
 #include "app/PlanReport.h"
 #include "app/PlannerStyle.h"
@@ -117,6 +118,17 @@ int main(int argc, char** argv) {
         }
     }
     QApplication app(argc, argv);
+    // The window's pictures are drawn beside the main thread while it sets
+    // up and builds the window; the window takes what is ready and draws the
+    // rest itself. Leaving main waits for the drawing first.
+    std::future<void> toolPictures;
+    if (showsWindow) {
+        try {
+            toolPictures = std::async(std::launch::async, PrerenderPictures);
+        } catch (const std::system_error&) {
+            // No thread to spare: the window draws them all.
+        }
+    }
     bool windowless = !showsWindow;
     try {
         SetUpApplicationNames();
