@@ -66,4 +66,23 @@ TEST(ScaledImageCache, GreyPictureIsDrawnInPlaceAsGrey) {
     }
 }
 
+// A shrink started ahead must give what Scaled would have made itself, and
+// one started for a size that is then not asked for must not be handed out.
+TEST(ScaledImageCache, PreparedShrinkIsTakenOnlyAtItsOwnSize) {
+    const RasterImage& watermark = WatermarkImage();
+    ScaledImageCache plain;
+    const QImage expected = plain.Scaled(watermark, QSize(582, 437));
+
+    ScaledImageCache ahead;
+    ahead.Prepare(watermark, QSize(582, 437));
+    EXPECT_EQ(ahead.Scaled(watermark, QSize(582, 437)), expected);
+
+    ScaledImageCache missed;
+    missed.Prepare(watermark, QSize(300, 200));
+    const QImage other = missed.Scaled(watermark, QSize(582, 437));
+    EXPECT_EQ(other, expected);
+    // And the wrong-size result is gone, not waiting for a later call.
+    EXPECT_EQ(missed.Scaled(watermark, QSize(300, 200)), plain.Scaled(watermark, QSize(300, 200)));
+}
+
 }  // namespace
