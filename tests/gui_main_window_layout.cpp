@@ -11,6 +11,7 @@
 #include <QToolButton>
 
 #include "app/Unit_planer.h"
+#include "view/Kranimage.h"
 
 namespace {
 
@@ -49,6 +50,28 @@ TEST(MainWindow, EveryDesignedControlExistsByName) {
     }
     for (auto* ext : w.TntToolBar4->findChildren<QToolButton*>("qt_toolbar_ext_button"))
         EXPECT_FALSE(ext->isVisible());
+}
+
+// The program lays the window out ahead of showing it and shrinks the
+// watermark meanwhile. The view must come up at the size laid out ahead
+// (otherwise that work is lost), and with the same first scene as a window
+// shown without it.
+TEST(MainWindow, WindowPreparedAheadShowsTheSameFirstScene) {
+    QTemporaryDir settings;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
+    TFormPlaner plain;
+    plain.show();
+    QApplication::processEvents();
+
+    TFormPlaner prepared;
+    prepared.PrepareFirstFrame();
+    const QSize laidOut = prepared.KranViewFront->size();
+    prepared.show();
+    QApplication::processEvents();
+    EXPECT_EQ(laidOut, prepared.KranViewFront->size());
+    EXPECT_EQ(prepared.KranViewFront->size(), plain.KranViewFront->size());
+    EXPECT_EQ(prepared.KranViewFront->Bitmap(), plain.KranViewFront->Bitmap());
 }
 
 }  // namespace
