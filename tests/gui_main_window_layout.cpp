@@ -5,20 +5,17 @@
 
 #include <QApplication>
 #include <QFrame>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <QToolBar>
 #include <QToolButton>
 
 #include "app/Unit_planer.h"
+#include "support/ScratchSettings.h"
 #include "view/Kranimage.h"
 
 namespace {
 
 TEST(MainWindow, EveryDesignedControlExistsByName) {
-    QTemporaryDir settings;
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
+    const ScratchSettings settings;
     TFormPlaner w;
     w.show();
     QApplication::processEvents();
@@ -57,9 +54,7 @@ TEST(MainWindow, EveryDesignedControlExistsByName) {
 // (otherwise that work is lost), and with the same first scene as a window
 // shown without it.
 TEST(MainWindow, WindowPreparedAheadShowsTheSameFirstScene) {
-    QTemporaryDir settings;
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
+    const ScratchSettings settings;
     TFormPlaner plain;
     plain.show();
     QApplication::processEvents();
