@@ -321,15 +321,9 @@ void LiftCheck(QPainter& p, double, double) {
 
 // A blank sheet with its top right corner folded down: a new plan.
 void NewPlan(QPainter& p, double, double) {
-    QPainterPath sheet;
-    sheet.moveTo(3.5, 1.5);
-    sheet.lineTo(9.5, 1.5);
-    sheet.lineTo(12.5, 4.5);
-    sheet.lineTo(12.5, 14.5);
-    sheet.lineTo(3.5, 14.5);
-    sheet.closeSubpath();
     p.setBrush(Qt::white);
-    p.drawPath(sheet);
+    p.drawPolygon(
+        QPolygonF({QPointF(3.5, 1.5), QPointF(9.5, 1.5), QPointF(12.5, 4.5), QPointF(12.5, 14.5), QPointF(3.5, 14.5)}));
     p.drawPolyline(QPolygonF({QPointF(9.5, 1.5), QPointF(9.5, 4.5), QPointF(12.5, 4.5)}));
 }
 

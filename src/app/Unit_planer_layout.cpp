@@ -31,6 +31,7 @@
 #include "app/Unit_planer.h"
 #include "app/WebAddress.h"
 #include "platform/QtCanvas.h"
+#include "platform/ScaledImageCache.h"
 #include "platform/SpinButton.h"
 #include "platform/TurnedLabel.h"
 #include "view/Kranimage.h"
@@ -424,15 +425,7 @@ void TFormPlaner::createWorkArea() {
     // made straight from its pixels, without a copy in between, and in their
     // own format: a conversion to the screen's would be a full-colour copy.
     const RasterImage& watermark = WatermarkImage();
-    if (watermark.IsComplete()) {
-        const QImage pixels =
-            watermark.IsGrey()
-                ? QImage(watermark.grey.data(), watermark.width, watermark.height, watermark.width,
-                         QImage::Format_Grayscale8)
-                : QImage(reinterpret_cast<const uchar*>(watermark.pixels.data()), watermark.width, watermark.height,
-                         static_cast<qsizetype>(watermark.width) * 4, QImage::Format_RGB32);
-        imgBG->setPixmap(QPixmap::fromImage(pixels, Qt::NoFormatConversion));
-    }
+    if (watermark.IsComplete()) imgBG->setPixmap(QPixmap::fromImage(Borrowed(watermark), Qt::NoFormatConversion));
     imgBG->hide();
 
     createCranePanel(Panel19);

@@ -54,7 +54,12 @@ void TFormPlaner::EnsurePreviewPage() {
 }
 
 void TFormPlaner::FillPrinterList() {
-    EnsurePreviewPage();
+    // Building the page fills the list; reading the printers twice would
+    // double the slowest part of it.
+    if (!sBoxPreview) {
+        EnsurePreviewPage();
+        return;
+    }
     cboDrucker->clear();
     const QList<QPrinterInfo> printers = QPrinterInfo::availablePrinters();
     tbPrint->setEnabled(!printers.isEmpty());

@@ -5,15 +5,14 @@
 
 #include "platform/GreyShrink.h"
 
-namespace {
-// The picture's own pixels (laid out as a 32-bit RGB or an 8-bit grey
-// image), borrowed: not to be kept beyond the call.
 QImage Borrowed(const RasterImage& image) {
     if (image.IsGrey())
         return QImage(image.grey.data(), image.width, image.height, image.width, QImage::Format_Grayscale8);
     return QImage(reinterpret_cast<const uchar*>(image.pixels.data()), image.width, image.height,
                   static_cast<qsizetype>(image.width) * 4, QImage::Format_RGB32);
 }
+
+namespace {
 
 // Whether size is no larger than the picture either way, and not its own.
 bool Shrinks(const RasterImage& image, QSize size) {

@@ -9,6 +9,10 @@
 
 #include "platform/RasterImage.h"
 
+// The picture's own pixels as an image (32-bit RGB, or 8-bit grey for a grey
+// picture), without a copy: it must not outlive the picture.
+QImage Borrowed(const RasterImage& image);
+
 class ScaledImageCache {
 public:
     // The picture scaled to size, for a raster target.
