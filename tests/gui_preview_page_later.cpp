@@ -12,21 +12,18 @@
 #include <QPlainTextEdit>
 #include <QPrinterInfo>
 #include <QRadioButton>
-#include <QSettings>
-#include <QTemporaryDir>
 #include <QToolButton>
 
 #include "app/Unit_planer.h"
 #include "platform/NumberText.h"
+#include "support/ScratchSettings.h"
 
 namespace {
 
 struct LaterPage : ::testing::Test {
-    QTemporaryDir settingsDir;  // every window starts from no stored values
+    const ScratchSettings settings;  // every window starts from no stored values
     void SetUp() override {
-        ASSERT_TRUE(settingsDir.isValid());
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settingsDir.path());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsDir.path());
+        ASSERT_TRUE(settings.isValid());
         NumberText::SetDecimalSeparator('.');
     }
 };
