@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "geometry/Units.h"
 #include "platform/Util.h"
 
 #include "view/ImageFit.h"
@@ -27,7 +28,7 @@ void cPlaner::AttachForm(cPlanerForm* form) {
 float cPlaner::Span() const {
     if (!Form) return 0;
     float span = static_cast<float>(Form->ViewSpan());
-    if (Form->UnitMode() == 1) span = static_cast<float>(span * 3.281);
+    if (Form->UnitMode() == 1) span = static_cast<float>(span * Units::FeetPerMetre);
     return span;
 }
 

@@ -21,6 +21,7 @@
 #include "app/QtTranslations.h"
 #include "app/Unit_info.h"
 #include "app/WebAddress.h"
+#include "geometry/Units.h"
 #include "platform/NumberText.h"
 #include "tools/ToolBox.h"
 #include "view/Kranimage.h"
@@ -117,7 +118,7 @@ void TFormPlaner::RefreshView() {
     if (!PlanerCore) return;  // resize events during construction
     MousePos.reset();
     cKran& crane = *PlanerCore->Cranes->crane;
-    const double toMetres = Unit != 0 ? 0.30478512648582745 : 1.0;
+    const double toMetres = Unit != 0 ? Units::MetresPerFoot : 1.0;
     crane.rotateAxle = static_cast<float>(NumberText::StrToFloatDef(EditText(FormEdit::RotateAxle), 0) * toMetres);
     crane.rotationHeight =
         static_cast<float>(NumberText::StrToFloatDef(EditText(FormEdit::RotationHeight), 0) * toMetres);

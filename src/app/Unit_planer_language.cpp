@@ -14,14 +14,13 @@
 #include "app/Settings.h"
 #include "app/PlanHistory.h"
 #include "app/Unit_planer.h"
+#include "geometry/Units.h"
 #include "platform/NumberText.h"
 #include "platform/SpinButton.h"
 #include "sketch/Cobjectlist.h"
 #include "view/Cdraw.h"
 
 namespace {
-
-constexpr double kFeetPerMetre = 3.281;
 
 // The hourglass for the whole application while the texts are swapped; the
 // normal cursor comes back however the swap ends.
@@ -233,7 +232,7 @@ void TFormPlaner::tbGermanClick(QObject* sender) {
 
 void TFormPlaner::rbMetricClick(QObject* sender) {
     const bool toMetric = sender == rbMetric;
-    const double factor = toMetric ? 1.0 / kFeetPerMetre : kFeetPerMetre;
+    const double factor = toMetric ? Units::MetresPerFoot : Units::FeetPerMetre;
     ConvertEdit(edtMainBoomLength, 6.0, factor);
     ConvertEdit(edtExtensionLength, 0.0, factor);
     // Hidden outriggers keep their marker; the span put aside for showing

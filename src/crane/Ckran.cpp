@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <initializer_list>
 
+#include "geometry/Units.h"
 #include "platform/Util.h"
 #include "platform/NumberText.h"
 
@@ -174,7 +175,7 @@ void cKran::Reset() {
 
 void cKran::SetUnitMode(int mode) {
     unitMode = mode;
-    unitFactor = mode == 1 ? 3.281 : 1.0;
+    unitFactor = mode == 1 ? Units::FeetPerMetre : 1.0;
 }
 
 bool cKran::LoadBuiltInDefinition(int type) {

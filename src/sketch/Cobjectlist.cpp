@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "geometry/Units.h"
 #include "sketch/Carrow2d.h"
 #include "sketch/Cdimensioning.h"
 #include "sketch/Cellipse.h"
@@ -15,8 +16,6 @@
 #include "sketch/Ctriangle.h"
 
 namespace {
-constexpr double FeetPerMetre = 3.281;
-constexpr double MetresPerFoot = 1.0 / 3.281;
 // Picking reach in pixels, turned into world units with the scale.
 constexpr double PickPixels = 5.0;
 
@@ -215,8 +214,8 @@ void cObjectList::ScaleObject(int i, double factor) {
     if (IsValidIndex(i)) objects[static_cast<size_t>(i)]->Scale(factor);
 }
 
-void cObjectList::ConvertObjectToMetric(int i) { ScaleObject(i, MetresPerFoot); }
-void cObjectList::ConvertObjectToImperial(int i) { ScaleObject(i, FeetPerMetre); }
+void cObjectList::ConvertObjectToMetric(int i) { ScaleObject(i, Units::MetresPerFoot); }
+void cObjectList::ConvertObjectToImperial(int i) { ScaleObject(i, Units::FeetPerMetre); }
 
 void cObjectList::ConvertToMetric() {
     for (int i = 0; i < Count(); ++i) ConvertObjectToMetric(i);

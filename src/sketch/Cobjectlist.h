@@ -64,7 +64,7 @@ public:
     void RemoveLast();
     void Clear();
 
-    // --- unit conversion (feet = metres * 3.281) ---
+    // --- unit conversion (feet = metres * Units::FeetPerMetre) ---
     void ConvertToMetric();
     void ConvertToImperial();
     void ConvertObjectToMetric(int i);
