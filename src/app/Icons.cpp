@@ -499,9 +499,13 @@ void PrerenderPictures() {
         QString name;
         int width, height;
     };
-    // Tool and panel pictures at 16 x 16, the flags and the info button at
+    // The lettered pictures first: their first letter brings up the font
+    // database and the fallbacks for Arial, which the whole process shares,
+    // while the main thread is still busy before its first text. Then the
+    // tool and panel pictures at 16 x 16, the flags and the info button at
     // 22 x 14, the window's own picture at 32 x 32.
-    QList<Wanted> wanted;
+    QList<Wanted> wanted = {{QStringLiteral("text"), 16, 16}};
+    for (const char* name : {"posx", "posy", "lenx", "leny", "len"}) wanted.append({QString::fromLatin1(name), 12, 12});
     for (auto it = Glyphs().cbegin(); it != Glyphs().cend(); ++it)
         if (!HasLetter(it.key()) && !it.key().startsWith(QLatin1String("flag_"))) wanted.append({it.key(), 16, 16});
     for (const char* name : {"flag_de", "flag_en", "info"}) wanted.append({QString::fromLatin1(name), 22, 14});

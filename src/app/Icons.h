@@ -10,6 +10,6 @@ QIcon AppIcon(const QString& name, int width = 16, int height = 16);
 // Draws the pictures the window asks for while it is built into images, so
 // that AppPixmap takes them instead of drawing them. Meant for a helper
 // thread beside the main thread, once the application object exists (the
-// painter's drawing routines are set up with it). Pictures with a letter are
-// left to the main thread, which owns the fonts it has loaded.
+// painter's drawing routines are set up with it). Qt draws text into images
+// on any thread; each thread loads its own font engines.
 void PrerenderPictures();

@@ -7,6 +7,7 @@
 
 #include "app/Clanguage.h"
 #include "platform/JpegDecoder.h"
+#include "platform/QtCanvas.h"
 
 namespace {
 
@@ -52,4 +53,13 @@ const RasterImage& LogoImage()
 {
     static const RasterImage image = DecodeResource(QStringLiteral(":/logo.jpg"));
     return image;
+}
+
+const QImage& LogoPicture()
+{
+    static const QImage picture = [] {
+        const QImage logo = QtCanvas::ToQImage(LogoImage());
+        return logo.isNull() ? logo : logo.scaled(160, 40, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    }();
+    return picture;
 }

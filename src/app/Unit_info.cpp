@@ -12,7 +12,6 @@
 #include "app/Icons.h"
 #include "app/QtResources.h"
 #include "app/WebAddress.h"
-#include "platform/QtCanvas.h"
 
 namespace {
 
@@ -80,9 +79,7 @@ TFormInfo::TFormInfo(QWidget* parent)
 
     ImageLogo = Named(new QLabel(this), "ImageLogo");
     ImageLogo->setGeometry(70, 16, 160, 40);
-    const QImage logo = QtCanvas::ToQImage(LogoImage());
-    if (!logo.isNull())
-        ImageLogo->setPixmap(QPixmap::fromImage(logo.scaled(160, 40, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    if (!LogoPicture().isNull()) ImageLogo->setPixmap(QPixmap::fromImage(LogoPicture()));
 
     Image1 = Named(new QLabel(this), "Image1");
     Image1->setGeometry(20, 20, 32, 32);

@@ -278,9 +278,7 @@ void TFormPlaner::createBrandAndLanguage(QWidget* parent) {
     imgLiftora = Named(new QLabel(parent), "imgLiftora");
     imgLiftora->setGeometry(565, 14, 160, 40);
     imgLiftora->setScaledContents(true);
-    const QImage logo = QtCanvas::ToQImage(LogoImage());
-    if (!logo.isNull())
-        imgLiftora->setPixmap(QPixmap::fromImage(logo.scaled(160, 40, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+    if (!LogoPicture().isNull()) imgLiftora->setPixmap(QPixmap::fromImage(LogoPicture()));
     imgLiftora->setCursor(Qt::PointingHandCursor);
     lblSponsorLink = MakeLink(parent, "lblSponsorLink", DisplayAddress());
     lblSponsorLink->setGeometry(565, 54, 160, 14);

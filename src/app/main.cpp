@@ -124,7 +124,10 @@ int main(int argc, char** argv) {
     std::future<void> toolPictures;
     if (showsWindow) {
         try {
-            toolPictures = std::async(std::launch::async, PrerenderPictures);
+            toolPictures = std::async(std::launch::async, [] {
+                PrerenderPictures();
+                LogoPicture();
+            });
         } catch (const std::system_error&) {
             // No thread to spare: the window draws them all.
         }
