@@ -10,6 +10,7 @@
 #include <QPixmap>
 #include <cstdint>
 #include <string>
+#include <thread>
 
 #include "app/Icons.h"
 
@@ -30,80 +31,92 @@ std::uint64_t Fingerprint(const QPixmap& pixmap) {
     return hash;
 }
 
-TEST(Icons, EveryPictureKeepsItsPixels) {
-    struct Case {
-        const char* name;
-        int width;
-        int height;
-        std::uint64_t hash;
-    };
-    // The sizes are those the window uses: tool buttons and panel pictures
-    // 16 (the plan buttons too), value panels 12, the language and info buttons 22 by 14, the
-    // program's icon 32. The pictures with letters are those of the fonts
-    // scripts/install-deps.sh installs (Liberation standing in for Arial).
-    const Case cases[] = {
-        {"select", 16, 16, 15557094399747851772ull},
-        {"delete", 16, 16, 7464956634905875947ull},
-        {"line", 16, 16, 12437549729894815183ull},
-        {"polygon", 16, 16, 4404323504827705756ull},
-        {"rectangle", 16, 16, 12271038184428991931ull},
-        {"ellipse", 16, 16, 18025530524890186719ull},
-        {"triangle", 16, 16, 5694197760649410608ull},
-        {"arrow", 16, 16, 4109803250022949770ull},
-        {"text", 16, 16, 6461019715615569915ull},
-        {"dimension", 16, 16, 17237579620972872827ull},
-        {"printpreview", 16, 16, 15846372848701360263ull},
-        {"print", 16, 16, 10868040222670258323ull},
-        {"grid_dots", 16, 16, 3556169910832754731ull},
-        {"grid_lines", 16, 16, 11335294040695144843ull},
-        {"grid_none", 16, 16, 1702511058883140515ull},
-        {"gridreduce", 16, 16, 14076199821467074695ull},
-        {"gridenlarge", 16, 16, 1826224870583415463ull},
-        {"zoomall", 16, 16, 12952359327863840689ull},
-        {"center", 16, 16, 12952359327863840689ull},
-        {"hand", 16, 16, 1222274673023567040ull},
-        {"info", 22, 14, 6622467770569882528ull},
-        {"flag_de", 22, 14, 13691183067858267052ull},
-        {"flag_en", 22, 14, 14396647017888760ull},
-        {"yes", 16, 16, 9321871990639170660ull},
-        {"no", 16, 16, 7464956634905875947ull},
-        {"chassis0", 16, 16, 3050096160150660455ull},
-        {"chassis90", 16, 16, 6188251850447384059ull},
-        {"outrigger", 16, 16, 8378067088467346567ull},
-        {"rotateaxle", 16, 16, 15167515479430406590ull},
-        {"rotationheight", 16, 16, 6295265452258789751ull},
-        {"boomlength", 16, 16, 13500522859227182230ull},
-        {"boomangle", 16, 16, 16659750048440326652ull},
-        {"extlength", 16, 16, 16018716807192008734ull},
-        {"extangle", 16, 16, 8615510145364001376ull},
-        {"radius", 16, 16, 17323124215878646590ull},
-        {"boomheight", 16, 16, 13500522859227182230ull},
-        {"cancel", 16, 16, 11680812765138769891ull},
-        {"up", 16, 16, 3845428254906960511ull},
-        {"down", 16, 16, 5391537963944582251ull},
-        {"left", 16, 16, 5767357621765970887ull},
-        {"right", 16, 16, 4978455349092878431ull},
-        {"more_right", 16, 16, 14858183690862595859ull},
-        {"more_down", 16, 16, 8472619576518530563ull},
-        {"newplan", 16, 16, 18441739529912570496ull},
-        {"openplan", 16, 16, 15049460332786324124ull},
-        {"saveplan", 16, 16, 18098041579997654441ull},
-        {"saveplanas", 16, 16, 14938714872774436007ull},
-        {"undo", 16, 16, 3357326073095095948ull},
-        {"redo", 16, 16, 14646808600252925645ull},
-        {"appicon", 32, 32, 5778898401847394033ull},
-        {"appicon", 16, 16, 7016061320705870565ull},
-        {"posx", 12, 12, 9706318269933963697ull},
-        {"posy", 12, 12, 773858965277261167ull},
-        {"lenx", 12, 12, 7874326184227732335ull},
-        {"leny", 12, 12, 13036786160865248724ull},
-        {"len", 12, 12, 7760968216244675548ull},
-    };
-    for (const Case& c : cases) {
+struct Case {
+    const char* name;
+    int width;
+    int height;
+    std::uint64_t hash;
+};
+// The sizes are those the window uses: tool buttons and panel pictures
+// 16 (the plan buttons too), value panels 12, the language and info buttons 22 by 14, the
+// program's icon 32. The pictures with letters are those of the fonts
+// scripts/install-deps.sh installs (Liberation standing in for Arial).
+const Case kCases[] = {
+    {"select", 16, 16, 15557094399747851772ull},
+    {"delete", 16, 16, 7464956634905875947ull},
+    {"line", 16, 16, 12437549729894815183ull},
+    {"polygon", 16, 16, 4404323504827705756ull},
+    {"rectangle", 16, 16, 12271038184428991931ull},
+    {"ellipse", 16, 16, 18025530524890186719ull},
+    {"triangle", 16, 16, 5694197760649410608ull},
+    {"arrow", 16, 16, 4109803250022949770ull},
+    {"text", 16, 16, 6461019715615569915ull},
+    {"dimension", 16, 16, 17237579620972872827ull},
+    {"printpreview", 16, 16, 15846372848701360263ull},
+    {"print", 16, 16, 10868040222670258323ull},
+    {"grid_dots", 16, 16, 3556169910832754731ull},
+    {"grid_lines", 16, 16, 11335294040695144843ull},
+    {"grid_none", 16, 16, 1702511058883140515ull},
+    {"gridreduce", 16, 16, 14076199821467074695ull},
+    {"gridenlarge", 16, 16, 1826224870583415463ull},
+    {"zoomall", 16, 16, 12952359327863840689ull},
+    {"center", 16, 16, 12952359327863840689ull},
+    {"hand", 16, 16, 1222274673023567040ull},
+    {"info", 22, 14, 6622467770569882528ull},
+    {"flag_de", 22, 14, 13691183067858267052ull},
+    {"flag_en", 22, 14, 14396647017888760ull},
+    {"yes", 16, 16, 9321871990639170660ull},
+    {"no", 16, 16, 7464956634905875947ull},
+    {"chassis0", 16, 16, 3050096160150660455ull},
+    {"chassis90", 16, 16, 6188251850447384059ull},
+    {"outrigger", 16, 16, 8378067088467346567ull},
+    {"rotateaxle", 16, 16, 15167515479430406590ull},
+    {"rotationheight", 16, 16, 6295265452258789751ull},
+    {"boomlength", 16, 16, 13500522859227182230ull},
+    {"boomangle", 16, 16, 16659750048440326652ull},
+    {"extlength", 16, 16, 16018716807192008734ull},
+    {"extangle", 16, 16, 8615510145364001376ull},
+    {"radius", 16, 16, 17323124215878646590ull},
+    {"boomheight", 16, 16, 13500522859227182230ull},
+    {"cancel", 16, 16, 11680812765138769891ull},
+    {"up", 16, 16, 3845428254906960511ull},
+    {"down", 16, 16, 5391537963944582251ull},
+    {"left", 16, 16, 5767357621765970887ull},
+    {"right", 16, 16, 4978455349092878431ull},
+    {"more_right", 16, 16, 14858183690862595859ull},
+    {"more_down", 16, 16, 8472619576518530563ull},
+    {"newplan", 16, 16, 18441739529912570496ull},
+    {"openplan", 16, 16, 15049460332786324124ull},
+    {"saveplan", 16, 16, 18098041579997654441ull},
+    {"saveplanas", 16, 16, 14938714872774436007ull},
+    {"undo", 16, 16, 3357326073095095948ull},
+    {"redo", 16, 16, 14646808600252925645ull},
+    {"appicon", 32, 32, 5778898401847394033ull},
+    {"appicon", 16, 16, 7016061320705870565ull},
+    {"posx", 12, 12, 9706318269933963697ull},
+    {"posy", 12, 12, 773858965277261167ull},
+    {"lenx", 12, 12, 7874326184227732335ull},
+    {"leny", 12, 12, 13036786160865248724ull},
+    {"len", 12, 12, 7760968216244675548ull},
+};
+
+void ExpectEveryPictureKeepsItsPixels() {
+    for (const Case& c : kCases) {
         const QPixmap pixmap = AppPixmap(c.name, c.width, c.height);
         ASSERT_EQ(pixmap.size(), QSize(c.width, c.height)) << c.name;
         EXPECT_EQ(Fingerprint(pixmap), c.hash) << c.name << " " << c.width << "x" << c.height;
     }
+}
+
+TEST(Icons, EveryPictureKeepsItsPixels) { ExpectEveryPictureKeepsItsPixels(); }
+
+// At start-up a helper thread draws the pictures ahead, the lettered ones
+// with its own font engines; the window then takes those. They must be the
+// very pixels the main thread would have drawn.
+TEST(Icons, PicturesDrawnAheadOnAHelperThreadAreTheSame) {
+    std::thread helper(PrerenderPictures);
+    helper.join();
+    ExpectEveryPictureKeepsItsPixels();
 }
 
 TEST(Icons, AnUnknownNameIsAnEmptyPicture) {
