@@ -59,6 +59,19 @@ int ExportPlan(const CommandLine& command) {
     return ExportPlanSheet(request.output, ReadPlanFile(command.planPath()), setup);
 }
 
+// Runs work on a thread of its own beside the main thread. Every such piece
+// is optional: with no thread to spare (or none wanted) nothing starts, and
+// the window does that work itself when it needs it. The future's
+// destructor waits for the work, so leaving main does too.
+std::future<void> StartBeside(bool wanted, void (*work)()) {
+    if (!wanted) return {};
+    try {
+        return std::async(std::launch::async, work);
+    } catch (const std::system_error&) {
+        return {};
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -100,38 +113,25 @@ int main(int argc, char** argv) {
     // While Qt connects to the display and loads its plugins, a helper thread
     // decodes the built-in pictures, loads the font configuration and makes
     // the crane view's first bitmap; the window finds them ready (or waits
-    // for the rest). Leaving main waits for the helper in any case.
+    // for the rest).
     // Qt takes the first thread that makes a QObject for its main thread; the
     // decoding reads its files through Qt, so this thread claims it first.
     QThread::currentThread();
-    std::future<void> pictures;
-    if (showsWindow) {
-        try {
-            pictures = std::async(std::launch::async, [] {
-                WatermarkImage();
-                LogoImage();
-                WarmUpFontConfig();
-                TKranView::ReserveFirstBitmap(TFormPlaner::FirstViewBound());
-            });
-        } catch (const std::system_error&) {
-            // No thread to spare: the window does it all when it needs it.
-        }
-    }
+    const std::future<void> pictures = StartBeside(showsWindow, [] {
+        WatermarkImage();
+        LogoImage();
+        WarmUpFontConfig();
+        TKranView::ReserveFirstBitmap(TFormPlaner::FirstViewBound());
+    });
     QApplication app(argc, argv);
-    // The window's pictures are drawn beside the main thread while it sets
-    // up and builds the window; the window takes what is ready and draws the
-    // rest itself. Leaving main waits for the drawing first.
-    std::future<void> toolPictures;
-    if (showsWindow) {
-        try {
-            toolPictures = std::async(std::launch::async, [] {
-                PrerenderPictures();
-                LogoPicture();
-            });
-        } catch (const std::system_error&) {
-            // No thread to spare: the window draws them all.
-        }
-    }
+    // The window's pictures and the shrunk logo are drawn beside the main
+    // thread while it sets up and builds the window; the window takes what
+    // is ready and draws the rest itself. Declared after the application, so
+    // leaving main waits for the drawing before the application goes.
+    const std::future<void> toolPictures = StartBeside(showsWindow, [] {
+        PrerenderPictures();
+        LogoPicture();
+    });
     bool windowless = !showsWindow;
     try {
         SetUpApplicationNames();
