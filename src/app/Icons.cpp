@@ -452,10 +452,20 @@ const QHash<QString, Glyph>& Glyphs() {
     return glyphs;
 }
 
-// The pictures that draw a letter.
+// A picture by name at the size the window asks for it.
+struct Sized {
+    const char* name;
+    int width, height;
+};
+
+// The pictures that draw a letter: the text tool's and the value panels'.
+constexpr Sized kLettered[] = {{"text", 16, 16}, {"posx", 12, 12}, {"posy", 12, 12},
+                               {"lenx", 12, 12}, {"leny", 12, 12}, {"len", 12, 12}};
+
 bool HasLetter(const QString& name) {
-    static const QStringList lettered = {"text", "posx", "posy", "lenx", "leny", "len"};
-    return lettered.contains(name);
+    for (const Sized& s : kLettered)
+        if (name == QLatin1String(s.name)) return true;
+    return false;
 }
 
 void DrawGlyph(QPainter& p, const QString& name, int w, int h) {
@@ -504,8 +514,8 @@ void PrerenderPictures() {
     // while the main thread is still busy before its first text. Then the
     // tool and panel pictures at 16 x 16, the flags and the info button at
     // 22 x 14, the window's own picture at 32 x 32.
-    QList<Wanted> wanted = {{QStringLiteral("text"), 16, 16}};
-    for (const char* name : {"posx", "posy", "lenx", "leny", "len"}) wanted.append({QString::fromLatin1(name), 12, 12});
+    QList<Wanted> wanted;
+    for (const Sized& s : kLettered) wanted.append({QString::fromLatin1(s.name), s.width, s.height});
     for (auto it = Glyphs().cbegin(); it != Glyphs().cend(); ++it)
         if (!HasLetter(it.key()) && !it.key().startsWith(QLatin1String("flag_"))) wanted.append({it.key(), 16, 16});
     for (const char* name : {"flag_de", "flag_en", "info"}) wanted.append({QString::fromLatin1(name), 22, 14});
