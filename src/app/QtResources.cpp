@@ -7,7 +7,7 @@
 
 #include "app/Clanguage.h"
 #include "platform/JpegDecoder.h"
-#include "platform/QtCanvas.h"
+#include "platform/ScaledImageCache.h"
 
 namespace {
 
@@ -58,8 +58,10 @@ const RasterImage& LogoImage()
 const QImage& LogoPicture()
 {
     static const QImage picture = [] {
-        const QImage logo = QtCanvas::ToQImage(LogoImage());
-        return logo.isNull() ? logo : logo.scaled(160, 40, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        const RasterImage& logo = LogoImage();
+        // Shrunk straight from the decoded pixels, without a full-size copy.
+        return logo.IsComplete() ? Borrowed(logo).scaled(160, 40, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+                                 : QImage();
     }();
     return picture;
 }
