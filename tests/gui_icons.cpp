@@ -3,7 +3,9 @@
 // Faults caught: a picture that changes when its drawing code is moved or
 // reorganised (a pen set in the wrong order, a branch that now catches a
 // name meant for another one), a name that stops drawing anything, and an
-// unknown name that starts drawing something.
+// unknown name that starts drawing something; and a picture the window asks
+// for at a name or size the start-up helper does not draw ahead, which the
+// main thread then draws on the way to the first frame.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -13,6 +15,8 @@
 #include <thread>
 
 #include "app/Icons.h"
+#include "app/Unit_planer.h"
+#include "support/ScratchSettings.h"
 
 namespace {
 
@@ -117,6 +121,18 @@ TEST(Icons, PicturesDrawnAheadOnAHelperThreadAreTheSame) {
     std::thread helper(PrerenderPictures);
     helper.join();
     ExpectEveryPictureKeepsItsPixels();
+}
+
+TEST(Icons, AWindowBuiltAfterTheHelperDrawsNoPictureItself) {
+    const ScratchSettings settings;
+    ASSERT_TRUE(settings.isValid());
+    std::thread helper(PrerenderPictures);
+    helper.join();
+    const std::size_t before = PicturesDrawnOnDemand();
+    TFormPlaner window;
+    window.PrepareFirstFrame();
+    window.show();
+    EXPECT_EQ(PicturesDrawnOnDemand(), before);
 }
 
 TEST(Icons, AnUnknownNameIsAnEmptyPicture) {

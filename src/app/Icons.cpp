@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QtMath>
+#include <atomic>
 #include <mutex>
 
 namespace {
@@ -462,8 +463,13 @@ struct Sized {
 constexpr Sized kLettered[] = {{"text", 16, 16}, {"posx", 12, 12}, {"posy", 12, 12},
                                {"lenx", 12, 12}, {"leny", 12, 12}, {"len", 12, 12}};
 
-bool HasLetter(const QString& name) {
-    for (const Sized& s : kLettered)
+// The pictures the window shows at a size of their own only: the language
+// and info buttons, the window's own picture.
+constexpr Sized kOwnSize[] = {{"flag_de", 22, 14}, {"flag_en", 22, 14}, {"info", 22, 14}, {"appicon", 32, 32}};
+
+template <std::size_t N>
+bool Listed(const Sized (&table)[N], const QString& name) {
+    for (const Sized& s : table)
         if (name == QLatin1String(s.name)) return true;
     return false;
 }
@@ -499,6 +505,8 @@ ReadyPictures& Ready() {
     return ready;
 }
 
+std::atomic<std::size_t> drawnOnDemand{0};
+
 QString PictureKey(const QString& name, int width, int height) {
     return name + QLatin1Char('/') + QString::number(width) + QLatin1Char('x') + QString::number(height);
 }
@@ -512,14 +520,13 @@ void PrerenderPictures() {
     // The lettered pictures first: their first letter brings up the font
     // database and the fallbacks for Arial, which the whole process shares,
     // while the main thread is still busy before its first text. Then the
-    // tool and panel pictures at 16 x 16, the flags and the info button at
-    // 22 x 14, the window's own picture at 32 x 32.
+    // tool and panel pictures at 16 x 16, and those shown at a size of their
+    // own at that size only.
     QList<Wanted> wanted;
     for (const Sized& s : kLettered) wanted.append({QString::fromLatin1(s.name), s.width, s.height});
     for (auto it = Glyphs().cbegin(); it != Glyphs().cend(); ++it)
-        if (!HasLetter(it.key()) && !it.key().startsWith(QLatin1String("flag_"))) wanted.append({it.key(), 16, 16});
-    for (const char* name : {"flag_de", "flag_en", "info"}) wanted.append({QString::fromLatin1(name), 22, 14});
-    wanted.append({QStringLiteral("appicon"), 32, 32});
+        if (!Listed(kLettered, it.key()) && !Listed(kOwnSize, it.key())) wanted.append({it.key(), 16, 16});
+    for (const Sized& s : kOwnSize) wanted.append({QString::fromLatin1(s.name), s.width, s.height});
     for (const Wanted& w : wanted) {
         const QImage image = DrawPicture(w.name, w.width, w.height);
         const std::lock_guard<std::mutex> lock(Ready().mutex);
@@ -534,8 +541,13 @@ QPixmap AppPixmap(const QString& name, int width, int height) {
         image = Ready().images.value(PictureKey(name, width, height));
     }
     // Not drawn ahead (yet): drawn here.
-    if (image.isNull()) image = DrawPicture(name, width, height);
+    if (image.isNull()) {
+        image = DrawPicture(name, width, height);
+        ++drawnOnDemand;
+    }
     return QPixmap::fromImage(image);
 }
+
+std::size_t PicturesDrawnOnDemand() { return drawnOnDemand; }
 
 QIcon AppIcon(const QString& name, int width, int height) { return QIcon(AppPixmap(name, width, height)); }

@@ -3,6 +3,7 @@
 // and consistent. Names: see Icons.cpp.
 #include <QIcon>
 #include <QPixmap>
+#include <cstddef>
 
 QPixmap AppPixmap(const QString& name, int width = 16, int height = 16);
 QIcon AppIcon(const QString& name, int width = 16, int height = 16);
@@ -13,3 +14,7 @@ QIcon AppIcon(const QString& name, int width = 16, int height = 16);
 // painter's drawing routines are set up with it). Qt draws text into images
 // on any thread; each thread loads its own font engines.
 void PrerenderPictures();
+
+// How many pictures AppPixmap has had to draw itself so far, because none
+// was drawn ahead at the name and size asked for.
+std::size_t PicturesDrawnOnDemand();

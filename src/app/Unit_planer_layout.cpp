@@ -82,9 +82,11 @@ FittingLabel* MakeValuePanel(QWidget* parent, const char* name, int colour, cons
     return l;
 }
 
-QToolButton* MakeToolButton(QToolBar* bar, const char* name, const QString& icon, bool checkable = false) {
+// The picture is asked for at the size the bar shows it, so it is drawn once.
+QToolButton* MakeToolButton(QToolBar* bar, const char* name, const QString& icon, bool checkable = false,
+                            QSize iconSize = QSize(16, 16)) {
     auto* b = Named(new QToolButton(bar), name);
-    b->setIcon(AppIcon(icon));
+    b->setIcon(AppIcon(icon, iconSize.width(), iconSize.height()));
     b->setCheckable(checkable);
     b->setAutoRaise(true);
     bar->addWidget(b);
@@ -288,15 +290,13 @@ void TFormPlaner::createBrandAndLanguage(QWidget* parent) {
 
     ToolBar1 = Named(new QToolBar(parent), "ToolBar1");
     ToolBar1->setOrientation(Qt::Vertical);
-    ToolBar1->setIconSize(QSize(22, 14));
-    TntToolButton1 = MakeToolButton(ToolBar1, "TntToolButton1", "info");
-    TntToolButton1->setIcon(AppIcon("info", 22, 14));
-    tbGerman = MakeToolButton(ToolBar1, "tbGerman", "flag_de");
-    tbGerman->setIcon(AppIcon("flag_de", 22, 14));
+    const QSize kFlagSize(22, 14);
+    ToolBar1->setIconSize(kFlagSize);
+    TntToolButton1 = MakeToolButton(ToolBar1, "TntToolButton1", "info", false, kFlagSize);
+    tbGerman = MakeToolButton(ToolBar1, "tbGerman", "flag_de", false, kFlagSize);
     tbGerman->setText("Deutsch");
     tbGerman->setToolTip("Deutsch");
-    tbEnglish = MakeToolButton(ToolBar1, "tbEnglish", "flag_en");
-    tbEnglish->setIcon(AppIcon("flag_en", 22, 14));
+    tbEnglish = MakeToolButton(ToolBar1, "tbEnglish", "flag_en", false, kFlagSize);
     tbEnglish->setText("English");
     tbEnglish->setToolTip("English");
     ToolBar1->setGeometry(730, 0, 32, 90);
