@@ -4,10 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QFrame>
+#include <QImage>
+#include <QSettings>
 #include <QToolBar>
 #include <QToolButton>
 
+#include "app/Settings.h"
 #include "app/Unit_planer.h"
 #include "support/ScratchSettings.h"
 #include "view/Kranimage.h"
@@ -62,11 +66,35 @@ TEST(MainWindow, WindowPreparedAheadShowsTheSameFirstScene) {
     TFormPlaner prepared;
     prepared.PrepareFirstFrame();
     const QSize laidOut = prepared.KranViewFront->size();
+    // The backing store is made ahead at the window's size, and the first
+    // frame is painted into that very memory (the pages mapped in ahead).
+    ASSERT_NE(prepared.backingStore(), nullptr);
+    EXPECT_EQ(prepared.backingStore()->size(), prepared.size());
+    const auto* ahead = dynamic_cast<const QImage*>(prepared.backingStore()->paintDevice());
+    ASSERT_NE(ahead, nullptr);
+    const uchar* const aheadPixels = ahead->constBits();
     prepared.show();
     QApplication::processEvents();
+    const auto* painted = dynamic_cast<const QImage*>(prepared.backingStore()->paintDevice());
+    ASSERT_NE(painted, nullptr);
+    EXPECT_EQ(painted->constBits(), aheadPixels);
     EXPECT_EQ(laidOut, prepared.KranViewFront->size());
     EXPECT_EQ(prepared.KranViewFront->size(), plain.KranViewFront->size());
     EXPECT_EQ(prepared.KranViewFront->Bitmap(), plain.KranViewFront->Bitmap());
+}
+
+// Creating the window ahead of show must not lose what the settings asked
+// of it before: a window last closed maximized opens maximized.
+TEST(MainWindow, WindowPreparedAheadStillOpensMaximized) {
+    const ScratchSettings settings;
+    QSettings(StoredSettings::Organisation, StoredSettings::Application)
+        .setValue(StoredSettings::WindowMaximizedKey, true);
+    TFormPlaner w;
+    w.PrepareFirstFrame();
+    w.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(w.windowState() & Qt::WindowMaximized);
+    EXPECT_TRUE(w.isMaximized());
 }
 
 }  // namespace

@@ -3,8 +3,10 @@
 #include "app/Unit_planer.h"
 
 #include <QApplication>
+#include <QBackingStore>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QImage>
 #include <QDesktopServices>
 #include <QLabel>
 #include <QLayout>
@@ -23,6 +25,7 @@
 #include "app/WebAddress.h"
 #include "geometry/Units.h"
 #include "platform/NumberText.h"
+#include "platform/PagePrefault.h"
 #include "tools/ToolBox.h"
 #include "view/Kranimage.h"
 
@@ -160,6 +163,20 @@ void TFormPlaner::PrepareFirstFrame() {
     QtCanvas& canvas = KranViewFront->BitmapCanvas();
     if (const std::optional<cRect> box = PlanerCore->WatermarkBox(canvas, 0, 0, view.width(), view.height()))
         canvas.PrepareStretch(WatermarkImage(), QSize(box->R - box->L, box->B - box->T));
+    // The first frame writes every pixel of the window's backing store, which
+    // the first paint would only now make; filled page by page, each page
+    // would take a fault on the way. So the window is created and its store
+    // sized here (show would do both), and a helper maps the store's pages in
+    // while the window is shown.
+    winId();
+    QBackingStore* store = backingStore();
+    if (store == nullptr) return;
+    store->resize(size());
+    const QPaintDevice* device = store->paintDevice();
+    if (device != nullptr && device->devType() == QInternal::Image) {
+        const auto* pixels = static_cast<const QImage*>(device);
+        BackingStorePages = PrefaultPagesBeside(pixels->constBits(), static_cast<std::size_t>(pixels->sizeInBytes()));
+    }
 }
 
 void TFormPlaner::FormShow() { RefreshView(); }

@@ -9,6 +9,7 @@
 // _language (languages, units, settings), _print.
 #include <QMainWindow>
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -76,7 +77,9 @@ public:
 
     // Lays the window out ahead of show, which would do it anyway, and
     // starts shrinking the watermark for the view's first scene on a helper
-    // thread while the window is being created. Call right before show.
+    // thread while the window is being created. Creates the window and sizes
+    // its backing store too, whose pages a helper maps in meanwhile. Call
+    // right before show.
     void PrepareFirstFrame();
 
     // --- cPlanerForm ---
@@ -400,6 +403,9 @@ private:
     SheetFields SheetData;
     // The field edits in the order of SheetFields' members but the notes.
     std::vector<std::pair<QLineEdit*, std::string SheetFields::*>> sheetEdits() const;
+    // The backing store's pages being mapped in for the first frame
+    // (PrepareFirstFrame); waited for before the window and its store go.
+    std::future<void> BackingStorePages;
 
 public:
     // The current printer of the preview page (print support is set up in

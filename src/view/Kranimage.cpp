@@ -1,5 +1,7 @@
 #include "view/Kranimage.h"
 
+#include "platform/PagePrefault.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -74,7 +76,9 @@ void TKranView::ReserveFirstBitmap(QSize largest) {
     Mapping* memory = Mapping::Make(BitmapBytes(largest));
     if (memory == nullptr) return;
     // All bits set is white in the bitmap's format; writing it touches every
-    // page here rather than on the way to the first frame.
+    // page here rather than on the way to the first frame. Mapped in first,
+    // in one call, the pages take no fault each.
+    PrefaultPages(memory->data, memory->bytes);
     std::memset(memory->data, 0xFF, memory->bytes);
     r.memory = memory;
 }
