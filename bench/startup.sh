@@ -14,6 +14,12 @@
 #
 # program defaults to build/viva-vizizav beside this folder, runs to 15,
 # floor to build/bench/startup_floor ("none" skips it).
+#
+# The X server resets whenever its last client leaves, as a bare Xvfb does,
+# so every start also waits for that reset. With STARTUP_KEEP_SERVER=1 it
+# stays up (-noreset), as the display server of a desktop session does: the
+# times are then the programs' own, and the same difference in milliseconds
+# weighs more against the shorter floor.
 # Needs Xvfb (package xvfb) and GNU time (package time).
 set -euo pipefail
 
@@ -44,7 +50,9 @@ display=99
 while [[ -e "/tmp/.X${display}-lock" || -e "/tmp/.X11-unix/X${display}" ]]; do
     display=$((display + 1))
 done
-Xvfb ":$display" -screen 0 1920x1080x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+server_options=(-screen 0 1920x1080x24 -nolisten tcp)
+[[ "${STARTUP_KEEP_SERVER:-0}" == 1 ]] && server_options+=(-noreset)
+Xvfb ":$display" "${server_options[@]}" >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
 for _ in $(seq 100); do
     [[ -e "/tmp/.X11-unix/X${display}" ]] && break
@@ -91,6 +99,7 @@ lowest() { sort -n "$1" | head -1; }
 highest() { sort -n "$1" | tail -1; }
 echo "program:               $program"
 echo "runs:                  $runs"
+echo "X server:              $([[ "${STARTUP_KEEP_SERVER:-0}" == 1 ]] && echo "kept up between starts" || echo "resets after each start")"
 awk -v m="$(median "$work/times")" -v lo="$(lowest "$work/times")" -v hi="$(highest "$work/times")" \
     'BEGIN {printf "start to first frame:  median %.1f ms (min %.1f, max %.1f)\n", m / 1000, lo / 1000, hi / 1000}'
 awk -v m="$(median "$work/rsss")" -v hi="$(highest "$work/rsss")" \
