@@ -163,11 +163,11 @@ void TFormPlaner::PrepareFirstFrame() {
     QtCanvas& canvas = KranViewFront->BitmapCanvas();
     if (const std::optional<cRect> box = PlanerCore->WatermarkBox(canvas, 0, 0, view.width(), view.height()))
         canvas.PrepareStretch(WatermarkImage(), QSize(box->R - box->L, box->B - box->T));
-    // The first frame writes every pixel of the window's backing store, which
-    // the first paint would only now make; filled page by page, each page
-    // would take a fault on the way. So the window is created and its store
-    // sized here (show would do both), and a helper maps the store's pages in
-    // while the window is shown.
+    // The first frame writes every pixel of the window's backing store. Made
+    // by the first paint itself, the store's pages would each fault as they
+    // are first filled; so the window is created and its store sized here
+    // (show would do both), and a helper maps the pages in while the window
+    // is being shown.
     winId();
     QBackingStore* store = backingStore();
     if (store == nullptr) return;

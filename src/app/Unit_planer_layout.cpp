@@ -290,13 +290,13 @@ void TFormPlaner::createBrandAndLanguage(QWidget* parent) {
 
     ToolBar1 = Named(new QToolBar(parent), "ToolBar1");
     ToolBar1->setOrientation(Qt::Vertical);
-    const QSize kFlagSize(22, 14);
-    ToolBar1->setIconSize(kFlagSize);
-    TntToolButton1 = MakeToolButton(ToolBar1, "TntToolButton1", "info", false, kFlagSize);
-    tbGerman = MakeToolButton(ToolBar1, "tbGerman", "flag_de", false, kFlagSize);
+    const QSize pictureSize(22, 14);
+    ToolBar1->setIconSize(pictureSize);
+    TntToolButton1 = MakeToolButton(ToolBar1, "TntToolButton1", "info", false, pictureSize);
+    tbGerman = MakeToolButton(ToolBar1, "tbGerman", "flag_de", false, pictureSize);
     tbGerman->setText("Deutsch");
     tbGerman->setToolTip("Deutsch");
-    tbEnglish = MakeToolButton(ToolBar1, "tbEnglish", "flag_en", false, kFlagSize);
+    tbEnglish = MakeToolButton(ToolBar1, "tbEnglish", "flag_en", false, pictureSize);
     tbEnglish->setText("English");
     tbEnglish->setToolTip("English");
     ToolBar1->setGeometry(730, 0, 32, 90);
