@@ -7,7 +7,6 @@
 #include <exception>
 #include <future>
 #include <optional>
-#include <system_error>
 
 #include "app/AppSetup.h"
 #include "app/CommandLine.h"
@@ -20,6 +19,7 @@
 #include "app/QtResources.h"
 #include "app/QuitAfterFirstPaint.h"
 #include "app/Unit_planer.h"
+#include "platform/RunBeside.h"
 #include "view/Kranimage.h"
 
 namespace {
@@ -63,14 +63,7 @@ int ExportPlan(const CommandLine& command) {
 // is optional: with no thread to spare (or none wanted) nothing starts, and
 // the window does that work itself when it needs it. The future's
 // destructor waits for the work, so leaving main does too.
-std::future<void> StartBeside(bool wanted, void (*work)()) {
-    if (!wanted) return {};
-    try {
-        return std::async(std::launch::async, work);
-    } catch (const std::system_error&) {
-        return {};
-    }
-}
+std::future<void> StartBeside(bool wanted, void (*work)()) { return wanted ? RunBeside(work) : std::future<void>(); }
 
 }  // namespace
 

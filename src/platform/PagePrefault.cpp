@@ -4,7 +4,8 @@
 #include <unistd.h>
 
 #include <cstdint>
-#include <system_error>
+
+#include "platform/RunBeside.h"
 
 void PrefaultPages(const void* data, std::size_t bytes) {
 #ifdef MADV_POPULATE_WRITE
@@ -24,9 +25,5 @@ void PrefaultPages(const void* data, std::size_t bytes) {
 }
 
 std::future<void> PrefaultPagesBeside(const void* data, std::size_t bytes) {
-    try {
-        return std::async(std::launch::async, [data, bytes] { PrefaultPages(data, bytes); });
-    } catch (const std::system_error&) {
-        return {};
-    }
+    return RunBeside([data, bytes] { PrefaultPages(data, bytes); });
 }

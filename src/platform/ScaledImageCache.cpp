@@ -1,9 +1,9 @@
 #include "platform/ScaledImageCache.h"
 
-#include <system_error>
 #include <utility>
 
 #include "platform/GreyShrink.h"
+#include "platform/RunBeside.h"
 
 QImage Borrowed(const RasterImage& image) {
     if (image.IsGrey())
@@ -53,12 +53,9 @@ const QImage& ScaledImageCache::ForVector(const RasterImage& image, QSize size) 
 void ScaledImageCache::Prepare(const RasterImage& image, QSize size) {
     Use(image);
     if (prepared_.valid() || scaledSize_ == size || !image.IsGrey() || !Shrinks(image, size)) return;
-    try {
-        prepared_ = std::async(std::launch::async, [&image, size] { return ShrunkGrey(image, size); });
-        preparedSize_ = size;
-    } catch (const std::system_error&) {
-        // No thread to spare: Scaled shrinks it when it is needed.
-    }
+    // With no thread to spare, Scaled shrinks it when it is needed.
+    prepared_ = RunBeside([&image, size] { return ShrunkGrey(image, size); });
+    if (prepared_.valid()) preparedSize_ = size;
 }
 
 const QImage& ScaledImageCache::Scaled(const RasterImage& image, QSize size) {
