@@ -22,39 +22,42 @@ std::vector<bool> Resident(void* memory, std::size_t count) {
     return resident;
 }
 
-TEST(PagePrefault, EveryPageAnUnalignedRangeTouchesIsMappedIn) {
-    const std::size_t page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
-    const std::size_t mapped = 6 * page;
-    void* memory = mmap(nullptr, mapped, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    ASSERT_NE(memory, MAP_FAILED);
+std::size_t PageSize() { return static_cast<std::size_t>(sysconf(_SC_PAGESIZE)); }
+
+// Six fresh pages; the last one is a scratch page that tells whether this
+// kernel maps pages in on request at all.
+struct FreshPages : ::testing::Test {
+    void* memory = MAP_FAILED;
+    void SetUp() override {
+        memory = mmap(nullptr, 6 * PageSize(), PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        ASSERT_NE(memory, MAP_FAILED);
 #ifdef MADV_POPULATE_WRITE
-    // A scratch page tells whether this kernel maps pages in on request.
-    const bool supported = madvise(static_cast<char*>(memory) + 5 * page, page, MADV_POPULATE_WRITE) == 0;
-#else
-    const bool supported = false;
+        if (madvise(page(5), PageSize(), MADV_POPULATE_WRITE) == 0) return;
 #endif
-    if (!supported) {
-        munmap(memory, mapped);
         GTEST_SKIP() << "the kernel does not map pages in on request";
     }
-    // From the middle of the first page to the middle of the fourth.
-    char* const start = static_cast<char*>(memory) + page / 2;
-    const std::size_t bytes = 3 * page;
+    void TearDown() override {
+        if (memory != MAP_FAILED) munmap(memory, 6 * PageSize());
+    }
+    char* page(std::size_t i) const { return static_cast<char*>(memory) + i * PageSize(); }
+};
+
+TEST_F(FreshPages, EveryPageAnUnalignedRangeTouchesIsMappedIn) {
     ASSERT_EQ(Resident(memory, 5), std::vector<bool>(5, false));
-    PrefaultPages(start, bytes);
+    // From the middle of the first page to the middle of the fourth.
+    PrefaultPages(page(0) + PageSize() / 2, 3 * PageSize());
     // Pages 0 to 3 hold a part of the range; page 4 was not asked for.
     EXPECT_EQ(Resident(memory, 5), (std::vector<bool>{true, true, true, true, false}));
-    munmap(memory, mapped);
 }
 
-TEST(PagePrefault, NothingToDoIsHarmless) {
-    PrefaultPages(nullptr, 4096);
-    char byte = 0;
-    PrefaultPages(&byte, 0);
-    std::future<void> done = PrefaultPagesBeside(&byte, 1);
-    if (done.valid()) done.get();
-    byte = 1;
-    EXPECT_EQ(byte, 1);
+TEST_F(FreshPages, TheHelperMapsInTheSameAndNothingToDoIsHarmless) {
+    PrefaultPages(nullptr, PageSize());
+    PrefaultPages(page(0), 0);
+    EXPECT_EQ(Resident(memory, 5), std::vector<bool>(5, false));
+    std::future<void> done = PrefaultPagesBeside(page(1), 2 * PageSize());
+    ASSERT_TRUE(done.valid());
+    done.get();
+    EXPECT_EQ(Resident(memory, 5), (std::vector<bool>{false, true, true, false, false}));
 }
 
 }  // namespace
