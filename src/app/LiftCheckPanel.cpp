@@ -70,8 +70,19 @@ LiftCheckPanel::LiftCheckPanel(QWidget* parent) : QWidget(parent) {
     setObjectName("pnlLiftCheck");
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(4, 4, 4, 4);
-
     // Figures first: the band and the ground pressure beside the radius.
+    column->addWidget(BuildFigures());
+    BuildHookGroup(column);
+    BuildCapacityGroup(column);
+    BuildPadGroup(column);
+    BuildTracksGroup(column);
+    column->addStretch(1);
+    SetCrawler(false);
+    UpdatePadShape();
+    UpdateForceSource();
+}
+
+QGroupBox* LiftCheckPanel::BuildFigures() {
     grpFigures_ = new QGroupBox(this);
     grpFigures_->setObjectName("grpLiftFigures");
     auto* figures = new QGridLayout(grpFigures_);
@@ -110,44 +121,20 @@ LiftCheckPanel::LiftCheckPanel(QWidget* parent) : QWidget(parent) {
     figures->addWidget(lblGround_, 2, 0, 1, 2);
     figures->addWidget(lblFigures_, 3, 0, 1, 2);
     figures->addWidget(lblBadInput_, 4, 0, 1, 2);
-    column->addWidget(grpFigures_);
+    return grpFigures_;
+}
 
-    auto group = [&](const char* name) {
-        auto* g = new QGroupBox(this);
-        g->setObjectName(name);
-        new QGridLayout(g);
-        column->addWidget(g);
-        return g;
-    };
-    auto combo = [&](QGroupBox* g, const char* name, QLabel** caption, int items) {
-        auto* grid = static_cast<QGridLayout*>(g->layout());
-        auto* box = new QComboBox(g);
-        box->setObjectName(name);
-        for (int i = 0; i < items; ++i) box->addItem(QString());
-        const int row = grid->rowCount();
-        if (caption) {
-            *caption = new QLabel(g);
-            grid->addWidget(*caption, row, 0);
-            grid->addWidget(box, row, 1, 1, 2);
-        } else {
-            grid->addWidget(box, row, 0, 1, 3);
-        }
-        connect(box, &QComboBox::currentIndexChanged, this, [this] {
-            UpdatePadShape();
-            UpdateForceSource();
-            if (!showing_) emit ChoiceChanged();
-        });
-        return box;
-    };
-
-    grpHook_ = group("grpLiftHook");
+void LiftCheckPanel::BuildHookGroup(QVBoxLayout* column) {
+    grpHook_ = AddGroup(column, "grpLiftHook");
     AddEdit(grpHook_, LiftEdit::Load, "edtLiftLoad");
-    cboSource_ = combo(grpHook_, "cboLiftLoadSource", &lblSource_, 4);
+    cboSource_ = AddCombo(grpHook_, "cboLiftLoadSource", &lblSource_, 4);
     for (const EditSpec& s : {EditSpec{LiftEdit::Rigging, "edtLiftRigging"}, {LiftEdit::HookBlock, "edtLiftHookBlock"},
                               {LiftEdit::Deductions, "edtLiftDeductions"}})
         AddEdit(grpHook_, s.edit, s.name);
+}
 
-    grpCapacity_ = group("grpLiftCapacity");
+void LiftCheckPanel::BuildCapacityGroup(QVBoxLayout* column) {
+    grpCapacity_ = AddGroup(column, "grpLiftCapacity");
     for (const EditSpec& s : {EditSpec{LiftEdit::Capacity, "edtLiftCapacity"},
                               {LiftEdit::CapacityRadius, "edtLiftCapacityRadius"},
                               {LiftEdit::CapacityBoomLength, "edtLiftCapacityBoomLength"}})
@@ -183,31 +170,60 @@ LiftCheckPanel::LiftCheckPanel(QWidget* parent) : QWidget(parent) {
         bands->addWidget(e);
     }
     capacityGrid->addLayout(bands, capacityGrid->rowCount(), 0, 1, 3);
+}
 
-    grpPad_ = group("grpLiftPad");
-    cboForceSource_ = combo(grpPad_, "cboLiftForceSource", nullptr, 2);
+void LiftCheckPanel::BuildPadGroup(QVBoxLayout* column) {
+    grpPad_ = AddGroup(column, "grpLiftPad");
+    cboForceSource_ = AddCombo(grpPad_, "cboLiftForceSource", nullptr, 2);
     AddEdit(grpPad_, LiftEdit::PadForce, "edtLiftPadForce");
     AddEdit(grpPad_, LiftEdit::CraneMass, "edtLiftCraneMass");
-    cboShare_ = combo(grpPad_, "cboLiftShare", &lblShare_, 2);
+    cboShare_ = AddCombo(grpPad_, "cboLiftShare", &lblShare_, 2);
     cboShare_->setItemText(0, "100 %");
     cboShare_->setItemText(1, "75 %");
-    cboPadShape_ = combo(grpPad_, "cboLiftPadShape", nullptr, 2);
+    cboPadShape_ = AddCombo(grpPad_, "cboLiftPadShape", nullptr, 2);
     for (const EditSpec& s : {EditSpec{LiftEdit::PadWidth, "edtLiftPadWidth"}, {LiftEdit::PadLength, "edtLiftPadLength"},
                               {LiftEdit::PadDiameter, "edtLiftPadDiameter"},
                               {LiftEdit::AllowedPressure, "edtLiftAllowedPressure"}})
         AddEdit(grpPad_, s.edit, s.name);
+}
 
-    grpTracks_ = group("grpLiftTracks");
+void LiftCheckPanel::BuildTracksGroup(QVBoxLayout* column) {
+    grpTracks_ = AddGroup(column, "grpLiftTracks");
     for (const EditSpec& s : {EditSpec{LiftEdit::TrackLoad, "edtLiftTrackLoad"},
                               {LiftEdit::MomentAcross, "edtLiftMomentAcross"},
                               {LiftEdit::MomentAlong, "edtLiftMomentAlong"},
                               {LiftEdit::TrackLength, "edtLiftTrackLength"},
                               {LiftEdit::TrackWidth, "edtLiftTrackWidth"}, {LiftEdit::TrackGauge, "edtLiftTrackGauge"}})
         AddEdit(grpTracks_, s.edit, s.name);
-    column->addStretch(1);
-    SetCrawler(false);
-    UpdatePadShape();
-    UpdateForceSource();
+}
+
+QGroupBox* LiftCheckPanel::AddGroup(QVBoxLayout* column, const char* name) {
+    auto* g = new QGroupBox(this);
+    g->setObjectName(name);
+    new QGridLayout(g);
+    column->addWidget(g);
+    return g;
+}
+
+QComboBox* LiftCheckPanel::AddCombo(QGroupBox* group, const char* name, QLabel** caption, int items) {
+    auto* grid = static_cast<QGridLayout*>(group->layout());
+    auto* box = new QComboBox(group);
+    box->setObjectName(name);
+    for (int i = 0; i < items; ++i) box->addItem(QString());
+    const int row = grid->rowCount();
+    if (caption) {
+        *caption = new QLabel(group);
+        grid->addWidget(*caption, row, 0);
+        grid->addWidget(box, row, 1, 1, 2);
+    } else {
+        grid->addWidget(box, row, 0, 1, 3);
+    }
+    connect(box, &QComboBox::currentIndexChanged, this, [this] {
+        UpdatePadShape();
+        UpdateForceSource();
+        if (!showing_) emit ChoiceChanged();
+    });
+    return box;
 }
 
 QLineEdit* LiftCheckPanel::AddEdit(QGroupBox* group, LiftEdit edit, const char* name) {

@@ -19,6 +19,7 @@ class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QTableWidget;
+class QVBoxLayout;
 
 class LiftCheckPanel : public QWidget {
     Q_OBJECT
@@ -49,6 +50,17 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    // The groups from top to bottom, each added to the panel's column.
+    QGroupBox* BuildFigures();
+    void BuildHookGroup(QVBoxLayout* column);
+    void BuildCapacityGroup(QVBoxLayout* column);
+    void BuildPadGroup(QVBoxLayout* column);
+    void BuildTracksGroup(QVBoxLayout* column);
+    // An empty group with a grid of caption, control and unit columns.
+    QGroupBox* AddGroup(QVBoxLayout* column, const char* name);
+    // A combo box of items empty entries (texts come with the language),
+    // on a row of its own, with a caption beside it when one is asked for.
+    QComboBox* AddCombo(QGroupBox* group, const char* name, QLabel** caption, int items);
     QLineEdit* AddEdit(QGroupBox* group, lift::LiftEdit edit, const char* name);
     void FillTable(const std::vector<std::array<std::string, 2>>& rows);
     void UpdatePadShape();
