@@ -71,7 +71,7 @@ LiftCheckPanel::LiftCheckPanel(QWidget* parent) : QWidget(parent) {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(4, 4, 4, 4);
     // Figures first: the band and the ground pressure beside the radius.
-    column->addWidget(BuildFigures());
+    BuildFigures(column);
     BuildHookGroup(column);
     BuildCapacityGroup(column);
     BuildPadGroup(column);
@@ -82,7 +82,7 @@ LiftCheckPanel::LiftCheckPanel(QWidget* parent) : QWidget(parent) {
     UpdateForceSource();
 }
 
-QGroupBox* LiftCheckPanel::BuildFigures() {
+void LiftCheckPanel::BuildFigures(QVBoxLayout* column) {
     grpFigures_ = new QGroupBox(this);
     grpFigures_->setObjectName("grpLiftFigures");
     auto* figures = new QGridLayout(grpFigures_);
@@ -121,7 +121,7 @@ QGroupBox* LiftCheckPanel::BuildFigures() {
     figures->addWidget(lblGround_, 2, 0, 1, 2);
     figures->addWidget(lblFigures_, 3, 0, 1, 2);
     figures->addWidget(lblBadInput_, 4, 0, 1, 2);
-    return grpFigures_;
+    column->addWidget(grpFigures_);
 }
 
 void LiftCheckPanel::BuildHookGroup(QVBoxLayout* column) {

@@ -51,7 +51,7 @@ protected:
 
 private:
     // The groups from top to bottom, each added to the panel's column.
-    QGroupBox* BuildFigures();
+    void BuildFigures(QVBoxLayout* column);
     void BuildHookGroup(QVBoxLayout* column);
     void BuildCapacityGroup(QVBoxLayout* column);
     void BuildPadGroup(QVBoxLayout* column);
