@@ -10,6 +10,9 @@
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSplitter>
 #include <QVBoxLayout>
 
 #include "app/NumberKeys.h"
@@ -20,6 +23,8 @@ using lift::LiftEdit;
 namespace {
 
 constexpr int kEditWidth = 84;
+// Text lines the figures part shows before it scrolls.
+constexpr int kFiguresLines = 12;
 
 // Colours of the utilisation bands and of the ground check: green for
 // normal, yellow for a critical lift, orange for high, red for overload.
@@ -38,6 +43,16 @@ const QColor kMarked(0xFF, 0xCD, 0xD2);
 void Paint(QWidget* w, const QColor& colour) {
     QPalette pal = w->palette();
     pal.setColor(w->backgroundRole(), colour);
+    w->setPalette(pal);
+}
+
+// An input's own colour while it can be typed into; a disabled input keeps
+// the style's disabled look, so a field that takes no typing does not look
+// as if it did.
+void PaintInput(QWidget* w, const QColor& colour) {
+    QPalette pal = w->palette();
+    for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+        pal.setColor(group, w->backgroundRole(), colour);
     w->setPalette(pal);
 }
 
@@ -68,10 +83,26 @@ struct EditSpec {
 
 LiftCheckPanel::LiftCheckPanel(QWidget* parent) : QWidget(parent) {
     setObjectName("pnlLiftCheck");
-    auto* column = new QVBoxLayout(this);
+    // Figures on top, the inputs below, each part scrolling on its own: the
+    // figures grow and shrink with every entry, and if they pushed the
+    // inputs, the next click would land in another field than the one aimed
+    // at. The splitter's parts keep their heights until the user drags it.
+    auto* parts = new QSplitter(Qt::Vertical, this);
+    parts->setObjectName("splLiftCheck");
+    parts->setChildrenCollapsible(false);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(parts);
+
+    auto* figures = ScrollingPart(parts, "scbLiftFigures");
+    auto* figuresColumn = new QVBoxLayout(figures->widget());
+    figuresColumn->setContentsMargins(4, 4, 4, 4);
+    BuildFigures(figuresColumn);
+    figuresColumn->addStretch(1);
+
+    auto* inputs = ScrollingPart(parts, "scbLiftCheck");
+    auto* column = new QVBoxLayout(inputs->widget());
     column->setContentsMargins(4, 4, 4, 4);
-    // Figures first: the band and the ground pressure beside the radius.
-    BuildFigures(column);
     BuildHookGroup(column);
     BuildCapacityGroup(column);
     BuildPadGroup(column);
@@ -80,6 +111,27 @@ LiftCheckPanel::LiftCheckPanel(QWidget* parent) : QWidget(parent) {
     SetCrawler(false);
     UpdatePadShape();
     UpdateForceSource();
+
+    // The figures part starts tall enough for the radius, the band, the
+    // ground and a few lines; the inputs take the rest of the dock.
+    const int lineHeight = fontMetrics().lineSpacing();
+    figures->setMinimumHeight(4 * lineHeight);
+    parts->setStretchFactor(0, 0);
+    parts->setStretchFactor(1, 1);
+    parts->setSizes({kFiguresLines * lineHeight, 1000 * lineHeight});
+    // Wide enough for the inputs with their scroll bar beside them.
+    setMinimumWidth(inputs->widget()->sizeHint().width() + inputs->verticalScrollBar()->sizeHint().width() +
+                    2 * inputs->frameWidth());
+}
+
+QScrollArea* LiftCheckPanel::ScrollingPart(QSplitter* parts, const char* name) {
+    auto* scroll = new QScrollArea(parts);
+    scroll->setObjectName(name);
+    scroll->setWidgetResizable(true);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidget(new QWidget(scroll));
+    parts->addWidget(scroll);
+    return scroll;
 }
 
 void LiftCheckPanel::BuildFigures(QVBoxLayout* column) {
@@ -431,9 +483,9 @@ void LiftCheckPanel::ShowFigures(const std::string& radius, lift::UnitSystem sys
         anyMarked = anyMarked || mark;
         QLineEdit* edit = edits_[static_cast<std::size_t>(e)];
         edit->setProperty("marked", mark);
-        Paint(edit, mark ? kMarked : palette().color(QPalette::Base));
+        PaintInput(edit, mark ? kMarked : palette().color(QPalette::Active, QPalette::Base));
     }
     tblChart_->setProperty("marked", tableMarked);
-    Paint(tblChart_->viewport(), tableMarked ? kMarked : palette().color(QPalette::Base));
+    PaintInput(tblChart_->viewport(), tableMarked ? kMarked : palette().color(QPalette::Active, QPalette::Base));
     lblBadInput_->setVisible(anyMarked);
 }

@@ -18,6 +18,8 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QScrollArea;
+class QSplitter;
 class QTableWidget;
 class QVBoxLayout;
 
@@ -56,6 +58,8 @@ private:
     void BuildCapacityGroup(QVBoxLayout* column);
     void BuildPadGroup(QVBoxLayout* column);
     void BuildTracksGroup(QVBoxLayout* column);
+    // A part of the splitter that scrolls its own widget.
+    QScrollArea* ScrollingPart(QSplitter* parts, const char* name);
     // An empty group with a grid of caption, control and unit columns.
     QGroupBox* AddGroup(QVBoxLayout* column, const char* name);
     // A combo box of items empty entries (texts come with the language),

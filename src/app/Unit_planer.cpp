@@ -197,6 +197,7 @@ void TFormPlaner::resizeEvent(QResizeEvent* e) {
     QMainWindow::resizeEvent(e);
     layoutRightAnchored();
     TntFormResize();
+    KeepRoomForLiftPanel();
 }
 
 void TFormPlaner::closeEvent(QCloseEvent* e) {

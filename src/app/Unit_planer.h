@@ -116,6 +116,12 @@ public:
     lift::BandThresholds UserBands;
     // Builds the lift-check panel and its dock (hidden) if not yet done.
     void EnsureLiftPanel();
+    // Widens the window for the docked panel, or floats the panel where the
+    // screen has no room for both.
+    void MakeRoomForLiftPanel();
+    // After a resize: the docked panel keeps its room beside the controls.
+    void KeepRoomForLiftPanel();
+    bool RoomForLiftPanelPending = false;
     // Shows the figures at the radius the boom gives now.
     void UpdateLiftCheck();
     std::optional<double> CurrentRadiusMetres() const;

@@ -6,11 +6,11 @@
 #include <QLineEdit>
 #include <QComboBox>
 #include <QScreen>
-#include <QScrollArea>
 #include <QStyle>
 #include <algorithm>
 #include <QSettings>
 #include <cmath>
+#include <QTimer>
 #include <QToolButton>
 
 #include "app/LiftCheckPanel.h"
@@ -74,14 +74,8 @@ void TFormPlaner::EnsureLiftPanel() {
     // A floating dock is a window of its own and would not take the
     // window's font.
     dockLiftCheck->setFont(font());
-    LiftPanel = new LiftCheckPanel;
-    auto* scroll = new QScrollArea(dockLiftCheck);
-    scroll->setObjectName("scbLiftCheck");
-    scroll->setWidget(LiftPanel);
-    scroll->setWidgetResizable(true);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    scroll->setMinimumWidth(LiftPanel->sizeHint().width() + 20);
-    dockLiftCheck->setWidget(scroll);
+    LiftPanel = new LiftCheckPanel(dockLiftCheck);
+    dockLiftCheck->setWidget(LiftPanel);
     addDockWidget(Qt::RightDockWidgetArea, dockLiftCheck);
     dockLiftCheck->hide();
     connect(dockLiftCheck, &QDockWidget::visibilityChanged, this, [this](bool) {
@@ -101,24 +95,47 @@ void TFormPlaner::EnsureLiftPanel() {
 void TFormPlaner::tbLiftCheckClick() {
     EnsureLiftPanel();
     const bool show = !dockLiftCheck->isVisible();
-    if (show && !dockLiftCheck->isFloating() && !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) {
-        // The window's controls are laid out for its minimum width; the
-        // dock widens the window rather than squeezing them, as far as the
-        // screen allows.
-        const int needed = minimumWidth() + dockLiftCheck->sizeHint().width() +
-                           style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, this);
-        const QRect screen = this->screen() ? this->screen()->availableGeometry() : QRect();
-        if (screen.isValid() && needed > screen.width()) {
-            // No room beside the controls on this screen: the panel floats
-            // at the screen's right edge instead.
-            dockLiftCheck->setFloating(true);
-            const int w = std::min(dockLiftCheck->sizeHint().width(), screen.width());
-            dockLiftCheck->setGeometry(screen.right() + 1 - w, screen.top(), w, screen.height());
-        } else if (needed > width()) {
-            resize(needed, height());
-        }
-    }
+    if (show) MakeRoomForLiftPanel();
     dockLiftCheck->setVisible(show);
+}
+
+void TFormPlaner::MakeRoomForLiftPanel() {
+    if (dockLiftCheck->isFloating() || (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen))) return;
+    // The window's controls are laid out for its minimum width; the dock
+    // widens the window rather than squeezing them, as far as the screen
+    // allows.
+    const int panelWidth = dockLiftCheck->sizeHint().width();
+    const int needed =
+        minimumWidth() + panelWidth + style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, this);
+    const QRect screen = this->screen() ? this->screen()->availableGeometry() : QRect();
+    if (screen.isValid() && needed > screen.width()) {
+        // No room beside the controls on this screen: the panel floats at
+        // the screen's right edge instead.
+        dockLiftCheck->setFloating(true);
+        const int w = std::min(panelWidth, screen.width());
+        dockLiftCheck->setGeometry(screen.right() + 1 - w, screen.top(), w, screen.height());
+        return;
+    }
+    if (needed > width()) resize(needed, height());
+    // A panel docked while the window was maximised may have grown with it.
+    if (dockLiftCheck->isVisible()) resizeDocks({dockLiftCheck}, {panelWidth}, Qt::Horizontal);
+}
+
+void TFormPlaner::KeepRoomForLiftPanel() {
+    if (!dockLiftCheck || !dockLiftCheck->isVisible() || dockLiftCheck->isFloating() || RoomForLiftPanelPending)
+        return;
+    if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)) return;
+    // While the panel is docked, the controls and the panel side by side
+    // are the window's least width. Restoring a maximised window is where
+    // it is lost: the window manager gives back the width from before
+    // maximising, which may predate the panel. Widening from inside the
+    // resize would fight the one under way, so it follows it.
+    if (width() >= minimumWidth() + dockLiftCheck->sizeHint().width()) return;
+    RoomForLiftPanelPending = true;
+    QTimer::singleShot(0, this, [this] {
+        RoomForLiftPanelPending = false;
+        if (dockLiftCheck->isVisible()) MakeRoomForLiftPanel();
+    });
 }
 
 void TFormPlaner::ApplyLiftLanguage() {
