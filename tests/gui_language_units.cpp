@@ -67,6 +67,8 @@ TEST_F(Window, CaptionsAndHintsFollowLanguageAndUnit) {
         {"lblRadiusHeight", false, "Ausladungshöhe", "Radius height"},
         {"tbPrint", false, "Drucken", "Print"},
         {"rbLandscape", false, "Querformat", "Landscape"},
+        {"rbMetric", false, "Meter (m)", "metric (m)"},
+        {"rbImperial", false, "Fuß (ft)", "imperial (ft)"},
         {"lblM1", false, "%U", "%U"},
         {"lblM3", false, "%U", "%U"},
         {"lblM5", false, "%U", "%U"},

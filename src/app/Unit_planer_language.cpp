@@ -68,6 +68,8 @@ void TFormPlaner::ApplyLanguage() {
     pnlTitleWidth->setText(T("width") + "(" + U + ")");
     pnlTitleHeight->setText(T("height") + "(" + U + ")");
     pnlTitleLength->setText(T("length") + "(" + U + ")");
+    rbMetric->setText(T("unit.metric"));
+    rbImperial->setText(T("unit.imperial"));
     // 3. view tool bar
     tbPrintPreview->setToolTip(T("printpreview"));
     tbNewPlan->setToolTip(T("plan.new"));
