@@ -73,7 +73,7 @@ TEST(LanguageFiles, AreUtf16WithBomAndCrlfAndMatchingKeys)
         }
         const std::vector<std::string> lines = cLanguage::DecodeLines(raw);
         // Texts are added as the program grows; none is ever dropped.
-        ASSERT_GE(lines.size(), 187u);
+        ASSERT_GE(lines.size(), 199u);
         for (const std::string& line : lines)
             EXPECT_NE(line.find('='), std::string::npos) << line;
         keysPerFile[i++] = KeysOf(lines);

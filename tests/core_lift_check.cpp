@@ -628,6 +628,225 @@ TEST(LiftBadInput, UntouchedGroundSectionsAskForNothing)
     EXPECT_FALSE(r.trackTipping);
 }
 
+// ------------------------------------------------------ capacity reading
+
+// The worked example: 11 t read at 22.47 m with a 30 m main boom on the
+// 3-axle crane; 8.75 t on the hook is 79.5 %. Lowering the boom to 50
+// degrees takes the radius to 25.08 m, where the chart's 11 t does not
+// hold. A capacity read for another set-up must give no utilisation and no
+// band (a planner would read "critical" for a lift that may be overloaded),
+// while the capacity stays as read.
+TEST(LiftCapacityReading, AnotherSetUpGivesNoUtilisationAndSaysWhichMember)
+{
+    using M = CapacityMember;
+    const auto reading = [] {
+        LiftInputs in;
+        in.load = 8000;
+        in.rigging = 300;
+        in.hookBlock = 450;
+        in.ratedCapacity = 11000;
+        in.radius = 22.47;
+        in.boomLength = 30;
+        in.capacityCraneType = 1;
+        return in;
+    };
+    struct Case {
+        const char* name;
+        CraneNow crane;
+        std::optional<M> stale;
+    };
+    const Case cases[] = {
+        {"as read", {1, 30.0, 22.47}, std::nullopt},
+        {"smaller radius holds", {1, 30.0, 18.0}, std::nullopt},
+        {"radius within half a centimetre", {1, 30.0, 22.4745}, std::nullopt},
+        {"boom lowered to 50 degrees", {1, 30.0, 25.08}, M::Radius},
+        {"radius just past the tolerance", {1, 30.0, 22.476}, M::Radius},
+        {"longer main boom", {1, 35.0, 22.47}, M::BoomLength},
+        {"shorter main boom", {1, 25.0, 20.0}, M::BoomLength},
+        {"boom within half a centimetre", {1, 29.996, 22.47}, std::nullopt},
+        {"boom just past the tolerance", {1, 29.994, 22.47}, M::BoomLength},
+        {"other crane type", {2, 30.0, 22.47}, M::CraneType},
+        {"crane type before boom before radius", {5, 35.0, 25.08}, M::CraneType},
+        {"boom before radius", {1, 35.0, 25.08}, M::BoomLength},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const LiftResult r = checkLift(reading(), c.crane);
+        EXPECT_EQ(r.capacityStale, c.stale);
+        EXPECT_TRUE(r.capacityUnchecked.empty());
+        EXPECT_EQ(r.capacity, 11000.0);
+        EXPECT_EQ(r.grossLoad, 8750.0);
+        if (c.stale) {
+            EXPECT_FALSE(r.utilisation);
+            EXPECT_FALSE(r.band);
+            EXPECT_FALSE(r.withinCapacity);
+        } else {
+            ASSERT_TRUE(r.utilisation);
+            EXPECT_NEAR(*r.utilisation, 79.545, 0.001);
+            EXPECT_EQ(r.band, UtilisationBand::Critical);
+        }
+    }
+    EXPECT_STREQ(capacityMemberName(M::CraneType), "craneType");
+    EXPECT_STREQ(capacityMemberName(M::BoomLength), "boomLength");
+    EXPECT_STREQ(capacityMemberName(M::Radius), "radius");
+}
+
+// What the reading does not say it was read for cannot be checked: it is a
+// warning, the utilisation stays. A member is checked on its own, so one
+// left out does not hide another that no longer holds.
+TEST(LiftCapacityReading, MembersNotGivenAreUncheckedOthersStillChecked)
+{
+    using M = CapacityMember;
+    struct Case {
+        const char* name;
+        bool craneType, boomLength, radius;  // given with the reading
+        CraneNow crane;
+        std::optional<M> stale;
+        std::vector<M> unchecked;
+    };
+    const Case cases[] = {
+        {"a plan from before the crane type was kept", false, true, true, {1, 30.0, 22.0}, std::nullopt, {M::CraneType}},
+        {"capacity alone", false, false, false, {1, 30.0, 22.0}, std::nullopt,
+         {M::CraneType, M::BoomLength, M::Radius}},
+        {"no radius, boom changed", true, true, false, {1, 35.0, 22.0}, M::BoomLength, {M::Radius}},
+        {"no boom, radius past", true, false, true, {1, 35.0, 25.08}, M::Radius, {M::BoomLength}},
+        {"nothing known of the crane now", false, false, false, {}, std::nullopt, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LiftInputs in;
+        in.load = 8750;
+        in.ratedCapacity = 11000;
+        if (c.craneType) in.capacityCraneType = 1;
+        if (c.boomLength) in.boomLength = 30;
+        if (c.radius) in.radius = 22.47;
+        const LiftResult r = checkLift(in, c.crane);
+        EXPECT_EQ(r.capacityStale, c.stale);
+        EXPECT_EQ(r.capacityUnchecked, c.unchecked);
+        EXPECT_EQ(bool(r.utilisation), !c.stale);
+    }
+
+    // No capacity entered: nothing to check, nothing to warn about.
+    LiftInputs none;
+    none.load = 8750;
+    const LiftResult r = checkLift(none, {1, 30.0, 25.0});
+    EXPECT_FALSE(r.capacityStale);
+    EXPECT_TRUE(r.capacityUnchecked.empty());
+}
+
+// A chart is read at the radius the boom gives now, so the radius never
+// makes it stale; it is still a chart for one crane and one boom length.
+TEST(LiftCapacityReading, ChartIsNeverStaleByRadius)
+{
+    LiftInputs in;
+    in.load = 9000;
+    in.capacityTable = {{20, 14000}, {25, 11000}, {30, 8000}};
+    in.radius = 18;  // typed before the chart; the boom's radius counts
+    in.boomLength = 30;
+    in.capacityCraneType = 1;
+
+    LiftResult r = checkLift(in, {1, 30.0, 25.08});
+    EXPECT_FALSE(r.capacityStale);
+    EXPECT_TRUE(r.capacityUnchecked.empty());
+    EXPECT_EQ(r.capacity, 8000.0);  // the row at 30 m: never interpolated
+    EXPECT_EQ(r.utilisation, 112.5);
+
+    r = checkLift(in, {1, 35.0, 25.08});
+    EXPECT_EQ(r.capacityStale, CapacityMember::BoomLength);
+    EXPECT_FALSE(r.utilisation);
+    r = checkLift(in, {2, 30.0, 25.08});
+    EXPECT_EQ(r.capacityStale, CapacityMember::CraneType);
+
+    // Beyond the chart on another crane: the chart does not apply at all,
+    // so it gives no overload band either.
+    r = checkLift(in, {2, 30.0, 31.0});
+    EXPECT_TRUE(r.radiusBeyondTable);
+    EXPECT_FALSE(r.band);
+    EXPECT_FALSE(r.withinCapacity);
+}
+
+// Only the ground of the crane standing there is checked: a truck crane's
+// plan keeps track inputs from an earlier crawler set-up, and those must not
+// show as figures of this lift (nor ask for missing inputs), and the other
+// way round.
+TEST(LiftGround, OnlyTheCranesOwnGroundIsChecked)
+{
+    LiftInputs in;
+    in.padForce = 300;
+    in.padWidth = in.padLength = 1;
+    in.allowablePressure = 400;
+    in.trackVerticalLoad = 1000;
+    in.trackMomentAcross = 0;
+    in.trackMomentAlong = 250;  // T = 500 kN, e = 0.5 m: 125 kPa at most over 6 x 1 m
+    in.trackLength = 6;
+    in.trackWidth = 1;
+    in.trackGauge = 4;
+    in.trackAllowablePressure = 100;
+    in.trackLength.reset();  // a track input left incomplete
+
+    for (int type = 0; type <= 4; ++type) {
+        SCOPED_TRACE(type);
+        const LiftResult truck = checkLift(in, {type, 30.0, 20.0});
+        EXPECT_EQ(truck.padPressure, 300.0);
+        EXPECT_EQ(truck.padPressureShare, 75.0);
+        EXPECT_FALSE(truck.heavierTrackLoad);
+        EXPECT_FALSE(truck.trackPressureMax);
+        EXPECT_FALSE(truck.trackPressureShare);
+        EXPECT_FALSE(truck.trackTipping);
+        EXPECT_FALSE(truck.missingInputs.count(Field::TrackLength));
+    }
+    in.trackLength = 6;
+    const LiftResult crawler = checkLift(in, {kCrawlerCraneType, 30.0, 20.0});
+    EXPECT_FALSE(crawler.padForce);
+    EXPECT_FALSE(crawler.padPressure);
+    EXPECT_FALSE(crawler.padPressureShare);
+    EXPECT_FALSE(crawler.padAreaNeeded);
+    ASSERT_TRUE(crawler.trackPressureMax);
+    EXPECT_NEAR(*crawler.trackPressureMax, 125.0, 1e-9);
+    EXPECT_EQ(crawler.trackTipping, false);
+}
+
+// The tracks' verdict: the largest pressure as a share of the allowable,
+// none without an allowable (which the pressures themselves do not need)
+// and none where the crane tips.
+TEST(LiftCrawlerTracks, ShareOfTheAllowablePressure)
+{
+    struct Case {
+        double momentAlong;
+        std::optional<double> allowable;
+        std::optional<double> share;
+    };
+    const Case cases[] = {
+        {250, 100.0, 125.0},            // 125 kPa of 100
+        {250, 250.0, 50.0},
+        {0, 125.0, 200.0 / 3.0},        // uniform 83.33 kPa
+        {250, std::nullopt, std::nullopt},
+        {250, 0.0, std::nullopt},        // no division by zero
+        {1500, 100.0, std::nullopt},     // tips: no pressure to compare
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.momentAlong);
+        LiftInputs in;
+        in.trackVerticalLoad = 1000;
+        in.trackMomentAcross = 0;
+        in.trackMomentAlong = c.momentAlong;
+        in.trackLength = 6;
+        in.trackWidth = 1;
+        in.trackGauge = 4;
+        in.trackAllowablePressure = c.allowable;
+        const LiftResult r = checkLift(in);
+        EXPECT_EQ(bool(r.trackPressureShare), bool(c.share));
+        if (c.share && r.trackPressureShare) {
+            EXPECT_NEAR(*r.trackPressureShare, *c.share, 1e-9);
+        }
+        EXPECT_FALSE(r.missingInputs.count(Field::TrackAllowablePressure));
+    }
+    LiftInputs bad;
+    bad.trackAllowablePressure = -5;
+    EXPECT_TRUE(checkLift(bad).badInputs.count(Field::TrackAllowablePressure));
+    EXPECT_STREQ(fieldName(Field::TrackAllowablePressure), "trackAllowablePressure");
+}
+
 // ------------------------------------------------------------------ units
 
 TEST(LiftUnits, ExactFactorsAndDefaults)

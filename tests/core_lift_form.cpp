@@ -21,13 +21,14 @@ TEST(LiftForm, TypedValuesAreStoredInSiAndShownInEitherUnit)
         const char* typed;  // metric
         double stored;      // kg, kN, kPa, m, kNm
         const char* imperial;
+        const char* metricAgain;  // shown again, as the figure lines show it
     };
     const Case cases[] = {
-        {LiftEdit::Load, "12.5", 12500.0, "27557.783"},       // lb
-        {LiftEdit::PadForce, "300", 300.0, "67.443"},         // kip
-        {LiftEdit::AllowedPressure, "200", 200.0, "29.008"},  // psi
-        {LiftEdit::PadWidth, "1.2", 1.2, "3.937"},            // ft
-        {LiftEdit::MomentAcross, "-800", -800.0, "-590.05"},  // kip ft
+        {LiftEdit::Load, "12.5", 12500.0, "27558", "12.50"},             // lb
+        {LiftEdit::PadForce, "300", 300.0, "67.44", "300.0"},            // kip
+        {LiftEdit::AllowedPressure, "200", 200.0, "29.0", "200.0"},      // psi
+        {LiftEdit::PadWidth, "1.2", 1.2, "3.94", "1.20"},                // ft
+        {LiftEdit::MomentAcross, "-800", -800.0, "-590.05", "-800.0"},   // kip ft
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -51,7 +52,7 @@ TEST(LiftForm, TypedValuesAreStoredInSiAndShownInEitherUnit)
             form.setUnitSystem(UnitSystem::Imperial);
         }
         form.setUnitSystem(UnitSystem::Metric);
-        EXPECT_EQ(form.text(c.edit), c.typed);
+        EXPECT_EQ(form.text(c.edit), c.metricAgain);
         EXPECT_EQ(form.inputs(), in);
     }
 }
@@ -170,4 +171,57 @@ TEST(LiftForm, RestoredTextsComeBackAsTypedWithoutRoundingStoredValues)
     // read again, so the stored load is still the typed 12.5 t exactly.
     EXPECT_EQ(again.inputs(), inputs);
     EXPECT_EQ(*again.inputs().load, 12500.0);
+}
+
+// A value shown again (a unit switch, undo, a plan opened) is shown as the
+// panel's figure lines show that quantity in that unit, not with the raw
+// decimals of a conversion ("17636.981 lb"); the stored value keeps every
+// digit, and what the user types stays as typed.
+TEST(LiftForm, ValuesShownAgainAreRoundedLikeTheFigureLines)
+{
+    SeparatorGuard dot('.');
+    struct Case {
+        LiftEdit edit;
+        std::optional<double> LiftInputs::*member;
+        double stored;         // kg, kN, kPa, m, kNm
+        const char* metric;    // t, kN, kPa, m, kNm
+        const char* imperial;  // lb, kip, psi, ft, kip ft
+    };
+    const Case cases[] = {
+        {LiftEdit::Load, &LiftInputs::load, 8000.0, "8.00", "17637"},
+        {LiftEdit::Capacity, &LiftInputs::ratedCapacity, 11001.234, "11.00", "24254"},
+        {LiftEdit::CapacityRadius, &LiftInputs::radius, 22.4712, "22.47", "73.72"},
+        {LiftEdit::PadForce, &LiftInputs::padForce, 281.1234, "281.1", "63.20"},
+        {LiftEdit::AllowedPressure, &LiftInputs::allowablePressure, 212.345, "212.3", "30.8"},
+        {LiftEdit::MomentAlong, &LiftInputs::trackMomentAlong, -1234.56, "-1234.6", "-910.56"},
+        {LiftEdit::TrackLoad, &LiftInputs::trackVerticalLoad, 0.004, "0.0", "0.00"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.metric);
+        LiftInputs plan;
+        plan.*c.member = c.stored;
+        LiftForm form;
+        // A plan opened in either unit, and a unit switch.
+        form.show(plan, UnitSystem::Imperial);
+        EXPECT_EQ(form.text(c.edit), c.imperial);
+        form.show(plan, UnitSystem::Metric);
+        EXPECT_EQ(form.text(c.edit), c.metric);
+        form.setUnitSystem(UnitSystem::Imperial);
+        EXPECT_EQ(form.text(c.edit), c.imperial);
+        EXPECT_EQ(form.inputs(), plan);  // every digit kept
+    }
+
+    // Typed, a value shows as typed, in whatever precision.
+    LiftForm form;
+    form.setUnitSystem(UnitSystem::Imperial);
+    form.setText(LiftEdit::Load, "17636.981");
+    EXPECT_EQ(form.text(LiftEdit::Load), "17636.981");
+
+    // The chart's cells too.
+    LiftInputs chart;
+    chart.capacityTable = {{22.4712, 11001.234}};
+    form.show(chart, UnitSystem::Imperial);
+    ASSERT_EQ(form.tableTexts().size(), 1u);
+    EXPECT_EQ(form.tableTexts()[0][0], "73.72");
+    EXPECT_EQ(form.tableTexts()[0][1], "24254");
 }

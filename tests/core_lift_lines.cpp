@@ -1,12 +1,16 @@
 // The lift check in words, as the sheet prints it. Guards against a sheet
 // that shows a figure without the inputs it came from, a made-up figure where
 // the inputs give none, the wrong formula for the crawler's pressure block,
-// a capacity read at a smaller radius passing silently, and figures in the
-// wrong unit.
+// a capacity read for another set-up passing silently, captions that are no
+// sentence when an input is left out, and figures in the wrong unit.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
+#include "app/Clanguage.h"
 #include "app/LiftLines.h"
 #include "support/SeparatorGuard.h"
 
@@ -19,7 +23,7 @@ std::string Key(const std::string& key) {
     if (key == "lift.l.load") return "load(%1)";
     if (key == "lift.l.capacity") return "capacity(%1,%2)";
     if (key == "lift.l.chart") return "chart(%1)";
-    if (key == "lift.l.radiuswarning") return "radiusnow(%1)";
+    if (key == "lift.stale.radius") return "stale.radius(%1,%2)";
     if (key == "lift.l.padforce.estimated") return "estimated(%1,%2)";
     return key;
 }
@@ -29,9 +33,8 @@ std::string ValueOf(const std::vector<LiftLine>& lines, const std::string& capti
     return at == lines.end() ? "<no line " + caption + ">" : at->second;
 }
 
-std::vector<LiftLine> Lines(const LiftInputs& in, const LiftLineContext& context) {
-    const LiftInputs checked = WithCurrentRadius(in, context.currentRadius);
-    return LiftLines(checked, checkLift(checked), context, Key);
+std::vector<LiftLine> Lines(const LiftInputs& in, const LiftLineContext& context, const LiftText& text = Key) {
+    return LiftLines(in, checkLift(in, CraneNowOf(context)), context, text);
 }
 
 }  // namespace
@@ -90,13 +93,13 @@ TEST(LiftLines, MissingFiguresSayNotAvailableAndARadiusBeyondTheReadingWarns)
     EXPECT_EQ(ValueOf(lines, "load(lift.source.estimated)"), "lift.na");
     EXPECT_EQ(ValueOf(lines, "lift.l.gross"), "lift.na");
     EXPECT_EQ(ValueOf(lines, "lift.l.utilisation"), "lift.na");
-    EXPECT_EQ(ValueOf(lines, "radiusnow(9.20 m)"), "lift.readagain");
+    EXPECT_EQ(ValueOf(lines, "Stale.radius(8.00 m,9.20 m)"), "lift.readagain");
 
     // Within the reading's radius: no warning.
     context.currentRadius = 8.0;
     const std::vector<LiftLine> within = Lines(in, context);
     EXPECT_TRUE(std::none_of(within.begin(), within.end(),
-                             [](const LiftLine& l) { return l.first.rfind("radiusnow", 0) == 0; }));
+                             [](const LiftLine& l) { return l.first.rfind("Stale", 0) == 0; }));
     // Nothing entered: no lines at all.
     EXPECT_TRUE(Lines(LiftInputs(), context).empty());
 }
@@ -157,3 +160,158 @@ TEST(LiftLines, CrawlerNamesTheFormulaOfItsPressureBlock)
         EXPECT_EQ(ValueOf(lines, "lift.l.padforce.entered"), "<no line lift.l.padforce.entered>");
     }
 }
+
+namespace {
+
+std::string ReadResource(const std::string& name) {
+    const auto dir = std::filesystem::path(__FILE__).parent_path().parent_path() / "resources";
+    std::ifstream in(dir / (name == "ID_LANG_DE" ? "lang_de.txt" : "lang_en.txt"), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The lines in the program's own words, German (1000) or English (1001).
+struct LiftLinesInWords : ::testing::TestWithParam<int> {
+    SeparatorGuard dot{'.'};
+    cLanguage language;
+    LiftText text = [this](const std::string& key) { return language.Lookup(key); };
+
+    void SetUp() override {
+        cLanguage::SetResourceReader(ReadResource);
+        language.Load(GetParam());
+    }
+    void TearDown() override { cLanguage::SetResourceReader(nullptr); }
+    bool German() const { return GetParam() == 1000; }
+};
+
+LiftInputs WorkedExample() {
+    LiftInputs in;
+    in.load = 8000;
+    in.rigging = 300;
+    in.hookBlock = 450;
+    in.ratedCapacity = 11000;
+    in.radius = 22.47;
+    in.boomLength = 30;
+    in.capacityCraneType = 1;
+    return in;
+}
+
+}  // namespace
+
+// Where the capacity was read is a sentence whatever was left out, never
+// "at not available radius".
+TEST_P(LiftLinesInWords, CapacityCaptionIsASentenceWhateverIsLeftOut) {
+    struct Case {
+        std::optional<double> radius, boom;
+        const char* english;
+        const char* german;
+    };
+    const Case cases[] = {
+        {12.0, 20.0, "Rated capacity at 12.00 m radius, 20.00 m boom", "Traglast bei 12.00 m Ausladung, 20.00 m Ausleger"},
+        {std::nullopt, 20.0, "Rated capacity at 20.00 m boom, radius not given",
+         "Traglast bei 20.00 m Ausleger, Ausladung nicht angegeben"},
+        {12.0, std::nullopt, "Rated capacity at 12.00 m radius, boom length not given",
+         "Traglast bei 12.00 m Ausladung, Auslegerlänge nicht angegeben"},
+        {std::nullopt, std::nullopt, "Rated capacity, radius and boom length not given",
+         "Traglast, Ausladung und Auslegerlänge nicht angegeben"},
+    };
+    for (const Case& c : cases) {
+        const std::string expected = German() ? c.german : c.english;
+        SCOPED_TRACE(expected);
+        LiftInputs in;
+        in.load = 8000;
+        in.ratedCapacity = 10000;
+        in.radius = c.radius;
+        in.boomLength = c.boom;
+        const std::vector<LiftLine> lines = Lines(in, LiftLineContext(), text);
+        EXPECT_EQ(ValueOf(lines, expected), "10.00 t");
+    }
+}
+
+// A capacity read for another set-up: the line says why and what to do, the
+// utilisation is not available; the panel's top line uses the same reason.
+TEST_P(LiftLinesInWords, StaleCapacitySaysWhyInsteadOfAUtilisation) {
+    struct Case {
+        const char* name;
+        int craneType;
+        double boom, radius;
+        const char* english;
+        const char* german;
+    };
+    const Case cases[] = {
+        {"radius", 1, 30.0, 25.08, "capacity read at 22.47 m, radius now 25.08 m",
+         "Traglast bei 22.47 m abgelesen, Ausladung jetzt 25.08 m"},
+        {"boom length", 1, 35.0, 22.0, "capacity read with a 30.00 m main boom, main boom now 35.00 m",
+         "Traglast bei 30.00 m Hauptausleger abgelesen, Hauptausleger jetzt 35.00 m"},
+        {"crane type", 5, 30.0, 22.0, "capacity read for a 3-axle truck crane, now a crawler crane",
+         "Traglast für einen 3-Achs-Autokran abgelesen, jetzt ein Raupenkran"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LiftLineContext context;
+        context.craneType = c.craneType;
+        context.mainBoomLength = c.boom;
+        context.currentRadius = c.radius;
+        const LiftInputs in = WorkedExample();
+        const LiftResult r = checkLift(in, CraneNowOf(context));
+        const std::string reason = German() ? c.german : c.english;
+        EXPECT_EQ(StaleCapacityReason(in, r, context, text), reason);
+
+        const std::vector<LiftLine> lines = LiftLines(in, r, context, text);
+        std::string line = reason;
+        line[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(line[0])));
+        EXPECT_EQ(ValueOf(lines, line), text("lift.readagain"));
+        EXPECT_EQ(ValueOf(lines, text("lift.l.utilisation")), text("lift.na"));
+    }
+    // As read: the utilisation, no reason.
+    LiftLineContext same;
+    same.craneType = 1;
+    same.mainBoomLength = 30.0;
+    same.currentRadius = 22.47;
+    const LiftResult r = checkLift(WorkedExample(), CraneNowOf(same));
+    EXPECT_EQ(StaleCapacityReason(WorkedExample(), r, same, text), "");
+    EXPECT_EQ(ValueOf(LiftLines(WorkedExample(), r, same, text), text("lift.l.utilisation")),
+              std::string("79.5 % ") + text("lift.band.critical"));
+}
+
+// What the reading does not say it was read for is named as not checked.
+TEST_P(LiftLinesInWords, CapacityNotCheckedAgainstWhatWasNotGiven) {
+    LiftInputs in = WorkedExample();
+    in.capacityCraneType.reset();
+    in.radius.reset();
+    LiftLineContext context;
+    context.craneType = 1;
+    context.mainBoomLength = 30.0;
+    context.currentRadius = 22.0;
+    const std::vector<LiftLine> lines = Lines(in, context, text);
+    EXPECT_EQ(ValueOf(lines, German() ? "Traglast nicht gegen den Krantyp geprüft"
+                                      : "Capacity not checked against the crane type"),
+              German() ? "nicht bekannt" : "not known");
+    EXPECT_EQ(ValueOf(lines, German() ? "Traglast nicht gegen die Ausladung geprüft"
+                                      : "Capacity not checked against the radius"),
+              German() ? "nicht angegeben" : "not given");
+    EXPECT_EQ(ValueOf(lines, text("lift.l.utilisation")), std::string("79.5 % ") + text("lift.band.critical"));
+}
+
+// The tracks' allowable pressure and the share the largest pressure takes.
+TEST_P(LiftLinesInWords, CrawlerShowsItsShareOfTheAllowablePressure) {
+    LiftInputs in;
+    in.trackVerticalLoad = 1000;
+    in.trackMomentAcross = 0;
+    in.trackMomentAlong = 250;
+    in.trackLength = 6;
+    in.trackWidth = 1;
+    in.trackGauge = 4;
+    in.trackAllowablePressure = 100;
+    LiftLineContext crawler;
+    crawler.crawler = true;
+    crawler.craneType = 5;
+    const std::vector<LiftLine> lines = Lines(in, crawler, text);
+    EXPECT_EQ(ValueOf(lines, German() ? "Zulässige Bodenpressung; Anteil = max / zulässig"
+                                      : "Allowable ground pressure; share = max / allowable"),
+              "100.0 kPa; 125 %");
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, LiftLinesInWords, ::testing::Values(1000, 1001),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return std::string(info.param == 1000 ? "German" : "English");
+                         });

@@ -272,6 +272,46 @@ TEST(PlanFile, LiftInputsReadBackAsEntered) {
     for (const auto& [file, message] : bad) EXPECT_EQ(ReadPlan(file).error, message) << file;
 }
 
+// The crane type a capacity was read for and the tracks' allowable pressure:
+// kept as entered, checked like every other member (the bad one named, no
+// plan), and left out of older plans, which open with them "not known".
+TEST(PlanFile, CapacityCraneTypeAndTrackAllowablePressure) {
+    PlanState plan;
+    plan.lift.ratedCapacity = 11000;
+    plan.lift.capacityCraneType = 5;
+    plan.lift.trackAllowablePressure = 312.5;
+    const std::string written = WritePlan(plan);
+    EXPECT_NE(written.find("\"capacityCraneType\": 5"), std::string::npos) << written;
+    EXPECT_NE(written.find("\"allowedPressure\": 312.5"), std::string::npos) << written;
+    const PlanReadResult back = ReadPlan(written);
+    ASSERT_TRUE(back) << back.error;
+    EXPECT_EQ(back.plan->lift, plan.lift);
+
+    const PlanReadResult older = ReadPlan(File(R"("lift": {"capacity": 11000, "crawler": {"gauge": 4}})"));
+    ASSERT_TRUE(older) << older.error;
+    EXPECT_FALSE(older.plan->lift.capacityCraneType);
+    EXPECT_FALSE(older.plan->lift.trackAllowablePressure);
+    EXPECT_EQ(WritePlan(*older.plan).find("capacityCraneType"), std::string::npos);
+
+    const std::pair<std::string, std::string> bad[] = {
+        {File(R"("lift": {"capacityCraneType": 6})"), "lift.capacityCraneType: out of range 0..5"},
+        {File(R"("lift": {"capacityCraneType": -1})"), "lift.capacityCraneType: out of range 0..5"},
+        {File(R"("lift": {"capacityCraneType": 2.5})"), "lift.capacityCraneType: not an integer"},
+        {File(R"("lift": {"capacityCraneType": "crawler"})"), "lift.capacityCraneType: not an integer"},
+        {File(R"("lift": {"capacityCraneType": null})"), "lift.capacityCraneType: not an integer"},
+        {File(R"("lift": {"crawler": {"allowedPressure": -1}})"),
+         "lift.crawler.allowedPressure: out of range 0..1000000000000"},
+        {File(R"("lift": {"crawler": {"allowedPressure": 2e12}})"),
+         "lift.crawler.allowedPressure: out of range 0..1000000000000"},
+        {File(R"("lift": {"crawler": {"allowedPressure": "firm"}})"), "lift.crawler.allowedPressure: not a number"},
+    };
+    for (const auto& [file, message] : bad) {
+        const PlanReadResult result = ReadPlan(file);
+        EXPECT_FALSE(result) << file;
+        EXPECT_EQ(result.error, message) << file;
+    }
+}
+
 // The example in the format's documentation is what this program writes.
 TEST(PlanFile, DocumentedExampleIsWhatTheProgramWrites) {
     const auto doc = std::filesystem::path(__FILE__).parent_path() / "../docs/plan-format.md";

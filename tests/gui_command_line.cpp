@@ -143,6 +143,88 @@ TEST_F(ProgramCommandLine, ReportCarriesTheLiftFiguresWithNullsForWhatIsMissing)
         EXPECT_TRUE(lift[missing].isNull()) << missing;
 }
 
+// The worked example as a plan file: 11 t read at 22.47 m with a 30 m main
+// boom (and an 11.91 m extension, 25.08 m out at 50 degrees) on the 2-axle
+// crane, 8.75 t on the hook, a pad and (left over from a
+// crawler set-up) tracks, each with its allowable pressure. Written as text,
+// so the members are the file's own.
+QByteArray LiftPlanFile(int craneType, const char* angle, const char* capacityMembers) {
+    return QByteArray(R"({"format": "viva-vizizav/plan", "version": 1,
+  "crane": {"type": )") + QByteArray::number(craneType) + R"(, "mainBoom": {"length": 30, "angle": )" + angle +
+           R"(}, "extension": {"length": 11.91, "angle": 0}},
+  "lift": {"load": 8000, "rigging": 300, "hookBlock": 450, "capacity": 11000, )" + capacityMembers + R"(,
+    "outrigger": {"force": 300, "padWidth": 1, "padLength": 1, "allowedPressure": 400},
+    "crawler": {"load": 1000, "momentAcross": 0, "momentAlong": 250, "trackLength": 6, "trackWidth": 1,
+                "gauge": 4, "allowedPressure": 100}}})";
+}
+
+// A capacity read for another set-up keeps its value but gives no
+// utilisation and no band, and says which member no longer holds; each
+// crane reports only its own ground, with its share of the allowable.
+TEST_F(ProgramCommandLine, ReportGivesNoUtilisationForAStaleCapacityAndOnlyTheCranesOwnGround) {
+    const char* asRead = R"("capacityRadius": 22.47, "capacityBoomLength": 30, "capacityCraneType": 0)";
+    struct Case {
+        const char* name;
+        int craneType;
+        const char* angle;
+        const char* capacityMembers;
+        const char* stale;  // nullptr: the capacity holds
+    };
+    const Case cases[] = {
+        {"as read", 0, "55", asRead, nullptr},
+        {"boom lowered to 50 degrees", 0, "50", asRead, "radius"},
+        {"another main boom length", 0, "55", R"("capacityRadius": 22.47, "capacityBoomLength": 25, "capacityCraneType": 0)",
+         "boomLength"},
+        {"another crane type", 0, "55", R"("capacityRadius": 22.47, "capacityBoomLength": 30, "capacityCraneType": 3)",
+         "craneType"},
+        {"crane type first", 0, "50", R"("capacityRadius": 22.47, "capacityBoomLength": 25, "capacityCraneType": 3)",
+         "craneType"},
+        {"a plan from before the crane type was kept", 0, "55", R"("capacityRadius": 22.47, "capacityBoomLength": 30)",
+         nullptr},
+        {"crawler", 5, "80", R"("capacityRadius": 22.47, "capacityBoomLength": 30, "capacityCraneType": 5)", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString file = Path("stale.vvplan");
+        QFile out(file);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write(LiftPlanFile(c.craneType, c.angle, c.capacityMembers));
+        out.close();
+        const Finished run = Program({"--report", file});
+        ASSERT_EQ(run.status, 0) << run.err.toStdString();
+        const QJsonObject report = QJsonDocument::fromJson(run.out).object();
+        const QJsonObject lift = report["lift"].toObject();
+        if (std::string(c.angle) == "50") {
+            EXPECT_EQ(report["radius"].toString(), "25.08");
+        }
+        EXPECT_DOUBLE_EQ(lift["capacity"].toDouble(), 11000);
+        EXPECT_DOUBLE_EQ(lift["grossLoad"].toDouble(), 8750);
+        if (c.stale) {
+            EXPECT_EQ(lift["capacityStale"].toString(), c.stale);
+            EXPECT_TRUE(lift["utilisation"].isNull());
+            EXPECT_TRUE(lift["band"].isNull());
+        } else {
+            EXPECT_TRUE(lift["capacityStale"].isNull());
+            EXPECT_NEAR(lift["utilisation"].toDouble(), 79.545, 0.001);
+            EXPECT_EQ(lift["band"].toString(), "critical");
+        }
+
+        const bool crawler = c.craneType == 5;
+        for (const char* pad : {"padForce", "padPressure", "padAreaNeeded", "padSideNeeded", "padPressureShare"})
+            EXPECT_EQ(lift[pad].isNull(), crawler) << pad;
+        for (const char* track : {"trackPressureMax", "trackPressureMin", "trackTipping", "trackPressureShare"})
+            EXPECT_EQ(lift[track].isNull(), !crawler) << track;
+        if (crawler) {
+            EXPECT_DOUBLE_EQ(lift["trackPressureMax"].toDouble(), 125);
+            EXPECT_DOUBLE_EQ(lift["trackPressureShare"].toDouble(), 125);
+            EXPECT_EQ(lift["trackTipping"].toBool(true), false);
+        } else {
+            EXPECT_DOUBLE_EQ(lift["padPressure"].toDouble(), 300);
+            EXPECT_DOUBLE_EQ(lift["padPressureShare"].toDouble(), 75);
+        }
+    }
+}
+
 TEST_F(ProgramCommandLine, ReportOfAPlanThatDoesNotReadFailsWithOneLineNamingTheFile) {
     QFile broken(Path("broken.vvplan"));
     ASSERT_TRUE(broken.open(QIODevice::WriteOnly));

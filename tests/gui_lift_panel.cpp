@@ -20,6 +20,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <QUndoStack>
+#include <functional>
 
 #include "app/PlanHistory.h"
 #include "app/Settings.h"
@@ -28,6 +29,12 @@
 #include "support/ScratchSettings.h"
 
 namespace {
+
+// The worked example's crane: the 2-axle crane with a 30 m main boom and an
+// 11.91 m extension in line, whose radius is 25.08 m at 50 degrees and
+// stays within the 22.47 m the capacity was read at at 55 degrees.
+constexpr const char* kAngleAsRead = "55.0";
+constexpr const char* kExtension = "11.91";
 
 struct LiftPanel : ::testing::Test {
     ScratchSettings settings;
@@ -144,14 +151,14 @@ TEST_F(LiftPanel, UnitSwitchesShowTheStoredValuesAndUndoBringsBackTheTypedText) 
     type("edtLiftLoad", "12.5");
     type("edtLiftPadWidth", "1.2");
     w->rbImperial->click();
-    EXPECT_EQ(edit("edtLiftLoad")->text(), "27557.783");
-    EXPECT_EQ(edit("edtLiftPadWidth")->text(), "3.937");
+    EXPECT_EQ(edit("edtLiftLoad")->text(), "27558");
+    EXPECT_EQ(edit("edtLiftPadWidth")->text(), "3.94");
     for (int i = 0; i < 20; ++i) {
         w->rbMetric->click();
         w->rbImperial->click();
     }
     w->rbMetric->click();
-    EXPECT_EQ(edit("edtLiftLoad")->text(), "12.5");
+    EXPECT_EQ(edit("edtLiftLoad")->text(), "12.50");
     EXPECT_EQ(*w->CurrentPlan().lift.load, 12500.0);
     EXPECT_EQ(*w->CurrentPlan().lift.padWidth, 1.2);
 
@@ -232,6 +239,142 @@ TEST_F(LiftPanel, CrawlerShowsTracksAndTheSheetPrintsTheCheckInTheWindowsLanguag
     w->tbGerman->click();
     EXPECT_EQ(w->CurrentCraneData().liftCheck.front(), LiftLine("Last (geschätzt)", "8.00 t"));
     EXPECT_EQ(w->dockLiftCheck->windowTitle(), "Hubprüfung");
+}
+
+// The worked example: 11 t read at 22.47 m with a 30 m main boom, 8.75 t
+// on the hook: 79.5 %, a critical lift; lowered to 50 degrees the boom
+// reaches 25.08 m. Lowering the boom, lengthening it
+// or choosing another crane makes the chart's figure one for another lift:
+// the top line must then turn red, say why, and show no utilisation at all.
+TEST_F(LiftPanel, CapacityReadForAnotherSetUpTurnsTheTopLineRedWithTheReason) {
+    struct Case {
+        const char* name;
+        std::function<void(TFormPlaner&)> change;
+        const char* reason;
+    };
+    const auto boom = [](const char* length, const char* angle) {
+        return [=](TFormPlaner& window) {
+            window.edtMainBoomLength->setText(length);
+            window.edtMainBoomAngle->setText(angle);
+            window.edtExtensionLength->setText(kExtension);
+            window.edtExtensionAngle->setText("0.0");
+            window.RefreshView();
+        };
+    };
+    const Case cases[] = {
+        {"boom lowered", boom("30.00", "50.0"),
+         "Utilisation: capacity read at 22.47 m, radius now 25.08 m: read the chart again"},
+        {"main boom lengthened", boom("35.00", kAngleAsRead),
+         "Utilisation: capacity read with a 30.00 m main boom, main boom now 35.00 m: read the chart again"},
+        {"other crane", [](TFormPlaner& window) { window.cboCraneType->setCurrentIndex(1); },
+         "Utilisation: capacity read for a 2-axle truck crane, now a 3-axle truck crane: read the chart again"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        w->cboCraneType->setCurrentIndex(0);
+        boom("30.00", kAngleAsRead)(*w);
+        ASSERT_LE(w->CurrentRadiusMetres().value_or(99), 22.47);
+        type("edtLiftLoad", "8.75");
+        type("edtLiftCapacity", "11");
+        type("edtLiftCapacityRadius", "22.47");
+        type("edtLiftCapacityBoomLength", "30");
+        QLabel* top = label("lblLiftUtilisation");
+        EXPECT_EQ(top->text(), "Utilisation 79.5 %: critical lift");
+        EXPECT_EQ(top->palette().color(QPalette::Window), QColor(0xFF, 0xF5, 0x9D));
+
+        c.change(*w);
+        QApplication::processEvents();
+        EXPECT_EQ(top->text(), c.reason);
+        EXPECT_FALSE(top->text().contains('%'));
+        EXPECT_EQ(top->palette().color(QPalette::Window), QColor(0xEF, 0x9A, 0x9A));
+        // The sheet prints no utilisation either.
+        for (const LiftLine& line : w->CurrentCraneData().liftCheck)
+            EXPECT_EQ(line.second.find('%'), std::string::npos) << line.first;
+    }
+}
+
+// The crane type a capacity was read for is the one on screen when the
+// capacity, its radius or its boom length is typed; opening a plan never
+// sets it, so an older plan's capacity stays "not known" (a warning only).
+TEST_F(LiftPanel, CapacityKeepsTheCraneTypeItWasTypedFor) {
+    PlanState older;
+    older.crane.type = 3;
+    older.lift.load = 8750;
+    older.lift.ratedCapacity = 11000;
+    w->ShowPlan(older);
+    EXPECT_FALSE(w->CurrentPlan().lift.capacityCraneType);
+    EXPECT_EQ(label("lblLiftUtilisation")->text(), "Utilisation 79.5 %: critical lift");
+    EXPECT_TRUE(label("lblLiftFigures")->text().contains("Capacity not checked against the crane type"));
+
+    for (const char* field : {"edtLiftCapacity", "edtLiftCapacityRadius", "edtLiftCapacityBoomLength"}) {
+        SCOPED_TRACE(field);
+        w->ShowPlan(older);
+        w->cboCraneType->setCurrentIndex(2);
+        QApplication::processEvents();
+        EXPECT_FALSE(w->CurrentPlan().lift.capacityCraneType);
+        type(field, "11");
+        EXPECT_EQ(w->CurrentPlan().lift.capacityCraneType, 2);
+        EXPECT_FALSE(label("lblLiftFigures")->text().contains("Capacity not checked against the crane type"));
+    }
+    // Another load is no new reading.
+    w->cboCraneType->setCurrentIndex(4);
+    type("edtLiftLoad", "9");
+    EXPECT_EQ(w->CurrentPlan().lift.capacityCraneType, 2);
+    EXPECT_TRUE(label("lblLiftUtilisation")
+                    ->text()
+                    .startsWith("Utilisation: capacity read for a 4-axle truck crane, now a 6-axle truck crane"));
+}
+
+// The crawler's tracks get an allowable pressure and their verdict: the
+// largest pressure's share of it, red above 100 %.
+TEST_F(LiftPanel, CrawlerTracksShowTheirShareOfTheAllowablePressure) {
+    w->cboCraneType->setCurrentIndex(5);
+    QApplication::processEvents();
+    QLineEdit* allowed = w->findChild<QLineEdit*>("edtLiftTrackAllowedPressure");
+    ASSERT_NE(allowed, nullptr);
+    EXPECT_TRUE(allowed->isVisibleTo(w.get()));
+    type("edtLiftTrackLoad", "1000");
+    type("edtLiftMomentAcross", "-400");
+    type("edtLiftMomentAlong", "1500");  // T = 600 kN, e = 2.5 m: 800 kPa
+    type("edtLiftTrackLength", "6");
+    type("edtLiftTrackWidth", "1");
+    type("edtLiftTrackGauge", "4");
+    EXPECT_EQ(label("lblLiftGround")->text(), "Ground pressure: max 800.0 kPa");
+    struct Case {
+        const char* allowed;
+        const char* text;
+        QColor colour;
+    };
+    const Case cases[] = {
+        {"500", "Ground pressure: max 800.0 kPa = 160 %", QColor(0xEF, 0x9A, 0x9A)},
+        {"800", "Ground pressure: max 800.0 kPa = 100 %", QColor(0xC8, 0xE6, 0xC9)},
+        {"1000", "Ground pressure: max 800.0 kPa = 80 %", QColor(0xC8, 0xE6, 0xC9)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.allowed);
+        type("edtLiftTrackAllowedPressure", c.allowed);
+        EXPECT_EQ(label("lblLiftGround")->text(), c.text);
+        EXPECT_EQ(label("lblLiftGround")->palette().color(QPalette::Window), c.colour);
+    }
+    EXPECT_EQ(w->CurrentPlan().lift.trackAllowablePressure, 1000.0);
+    w->rbImperial->click();
+    EXPECT_EQ(edit("edtLiftTrackAllowedPressure")->text(), "145.0");  // psi
+}
+
+// A value the panel shows again, as opening a plan does, reads as the
+// figure lines show it, not as the raw conversion.
+TEST_F(LiftPanel, OpenedPlanShowsItsValuesRoundedInTheDisplayUnit) {
+    PlanState plan;
+    plan.unit = DisplayUnit::Imperial;
+    plan.lift.load = 8000;
+    plan.lift.ratedCapacity = 11001.234;
+    plan.lift.radius = 22.4712;
+    w->ShowPlan(plan);
+    EXPECT_EQ(edit("edtLiftLoad")->text(), "17637");
+    EXPECT_EQ(edit("edtLiftCapacity")->text(), "24254");
+    EXPECT_EQ(edit("edtLiftCapacityRadius")->text(), "73.72");
+    EXPECT_EQ(*w->CurrentPlan().lift.load, 8000.0);
+    EXPECT_EQ(*w->CurrentPlan().lift.ratedCapacity, 11001.234);
 }
 
 }  // namespace

@@ -245,7 +245,8 @@ void LiftCheckPanel::BuildTracksGroup(QVBoxLayout* column) {
                               {LiftEdit::MomentAcross, "edtLiftMomentAcross"},
                               {LiftEdit::MomentAlong, "edtLiftMomentAlong"},
                               {LiftEdit::TrackLength, "edtLiftTrackLength"},
-                              {LiftEdit::TrackWidth, "edtLiftTrackWidth"}, {LiftEdit::TrackGauge, "edtLiftTrackGauge"}})
+                              {LiftEdit::TrackWidth, "edtLiftTrackWidth"}, {LiftEdit::TrackGauge, "edtLiftTrackGauge"},
+                              {LiftEdit::TrackAllowedPressure, "edtLiftTrackAllowedPressure"}})
         AddEdit(grpTracks_, s.edit, s.name);
 }
 
@@ -356,6 +357,7 @@ void LiftCheckPanel::ApplyLanguage(const LiftText& text) {
         {LiftEdit::TrackLength, "lift.tracklength"},
         {LiftEdit::TrackWidth, "lift.trackwidth"},
         {LiftEdit::TrackGauge, "lift.gauge"},
+        {LiftEdit::TrackAllowedPressure, "lift.allowed"},
     };
     for (const auto& [edit, key] : captions)
         if (QLabel* caption = captions_[static_cast<std::size_t>(edit)]) caption->setText(Q(text(key)));
@@ -425,12 +427,16 @@ void LiftCheckPanel::UpdateForceSource() {
 }
 
 void LiftCheckPanel::ShowFigures(const std::string& radius, lift::UnitSystem system, const lift::LiftResult& r,
-                                 const std::vector<LiftLine>& lines, const std::set<LiftEdit>& marked,
-                                 bool tableMarked, const LiftText& text) {
+                                 const std::string& staleReason, const std::vector<LiftLine>& lines,
+                                 const std::set<LiftEdit>& marked, bool tableMarked, const LiftText& text) {
     lblRadius_->setText(Q(radius));
 
-    // The band: its colour and text, or why there is none.
-    if (r.utilisation && r.band) {
+    // The band: its colour and text, or why there is none. A capacity read
+    // for another set-up is a stop sign, not a missing figure.
+    if (r.capacityStale) {
+        lblUtilisation_->setText(Q(text("lift.utilisation") + ": " + staleReason + ": " + text("lift.readagain")));
+        Paint(lblUtilisation_, BandColour(lift::UtilisationBand::Overload));
+    } else if (r.utilisation && r.band) {
         lblUtilisation_->setText(Q(text("lift.utilisation") + " " + NumberText::FormatFloat("0.0", *r.utilisation) +
                                    " %: " + BandText(*r.band, text)));
         Paint(lblUtilisation_, BandColour(*r.band));
@@ -454,6 +460,11 @@ void LiftCheckPanel::ShowFigures(const std::string& radius, lift::UnitSystem sys
             groundColour = BandColour(lift::UtilisationBand::Overload);
         } else if (r.trackPressureMax) {
             ground += "max " + LiftFigure(lift::Quantity::Pressure, system, *r.trackPressureMax);
+            if (r.trackPressureShare) {
+                ground += " = " + NumberText::FormatFloat("0", *r.trackPressureShare) + " %";
+                groundColour = BandColour(*r.trackPressureShare > 100.0 ? lift::UtilisationBand::Overload
+                                                                       : lift::UtilisationBand::Normal);
+            }
         } else {
             ground += text("lift.na");
         }

@@ -35,8 +35,10 @@ public:
     // Which ground check applies: tracks for the crawler, pads otherwise.
     void SetCrawler(bool crawler);
     // The figures: the radius as the window shows it, the lines in words,
-    // the band and the ground pressure, and the inputs to mark.
-    void ShowFigures(const std::string& radius, lift::UnitSystem system, const lift::LiftResult& result, const std::vector<LiftLine>& lines,
+    // the band (or why the capacity no longer holds) and the ground
+    // pressure, and the inputs to mark.
+    void ShowFigures(const std::string& radius, lift::UnitSystem system, const lift::LiftResult& result,
+                     const std::string& staleReason, const std::vector<LiftLine>& lines,
                      const std::set<lift::LiftEdit>& marked, bool tableMarked, const LiftText& text);
 
     QLineEdit* Edit(lift::LiftEdit edit) const { return edits_[static_cast<std::size_t>(edit)]; }

@@ -23,16 +23,8 @@ const char* Symbol(Quantity q, UnitSystem s) {
     return "";
 }
 
-// Decimals that resolve what a planner reads off a chart or a ground report.
-const char* Pattern(Quantity q, UnitSystem s) {
-    if (q == Quantity::Mass) return s == UnitSystem::Metric ? "0.00" : "0";
-    if (q == Quantity::Force || q == Quantity::Moment) return s == UnitSystem::Metric ? "0.0" : "0.00";
-    if (q == Quantity::Pressure) return "0.0";
-    return "0.00";
-}
-
 std::string Number(Quantity q, UnitSystem s, double si) {
-    return NumberText::FormatFloat(Pattern(q, s), lift::toDisplay(q, s, si));
+    return NumberText::FormatFloat(lift::displayPattern(q, s), lift::toDisplay(q, s, si));
 }
 
 // "%1" and "%2" of a caption replaced in order.
@@ -42,6 +34,27 @@ std::string Fill(std::string caption, const std::string& first, const std::strin
         if (at != std::string::npos) caption.replace(at, mark.size(), with);
     }
     return caption;
+}
+
+bool Finite(const std::optional<double>& v) { return v && std::isfinite(*v); }
+
+// An English reason starts small inside the panel's top line and opens a
+// line of its own on the sheet.
+std::string Capitalised(std::string text) {
+    if (!text.empty() && text[0] >= 'a' && text[0] <= 'z') text[0] = static_cast<char>(text[0] - 'a' + 'A');
+    return text;
+}
+
+// The crane list's names, in the built-in catalogue's order.
+std::string CraneName(int type, const LiftText& T) {
+    static const char* const kKeys[] = {"crane.2axles", "crane.3axles", "crane.4axles",
+                                        "crane.5axles", "crane.6axles", "crane.crawler"};
+    return type >= 0 && type < 6 ? T(kKeys[type]) : std::to_string(type);
+}
+
+std::string RadiusNow(const LiftLineContext& c, const LiftText& T) {
+    if (!c.radiusText.empty()) return c.radiusText;
+    return Finite(c.currentRadius) ? LiftFigure(Quantity::Length, c.system, *c.currentRadius) : T("lift.na");
 }
 
 class Lines {
@@ -54,7 +67,7 @@ public:
         if (in.ratedCapacity || !in.capacityTable.empty() || r.badInputs.count(lift::Field::CapacityTable)) Capacity();
         if (c.crawler) {
             if (r.heavierTrackLoad || in.trackVerticalLoad || in.trackLength || in.trackWidth || in.trackGauge ||
-                in.trackMomentAcross || in.trackMomentAlong)
+                in.trackMomentAcross || in.trackMomentAlong || in.trackAllowablePressure)
                 Tracks();
         } else if (in.padForce || in.craneMass || in.padWidth || in.padLength || in.padDiameter ||
                    in.allowablePressure) {
@@ -70,9 +83,7 @@ private:
     std::string Num(Quantity q, const std::optional<double>& si) const {
         return si && std::isfinite(*si) ? Number(q, c.system, *si) : "?";
     }
-    std::string CurrentRadius() const {
-        return c.radiusText.empty() ? Fig(Quantity::Length, c.currentRadius) : c.radiusText;
-    }
+    std::string CurrentRadius() const { return RadiusNow(c, T); }
     void Add(const std::string& caption, const std::string& value) { lines.emplace_back(caption, value); }
 
     void HookLoad() {
@@ -91,19 +102,30 @@ private:
             Add(Fill(T("lift.l.chart"), CurrentRadius()),
                 r.radiusBeyondTable ? T("lift.beyondchart") : Fig(Quantity::Mass, r.capacity));
         } else {
-            Add(Fill(T("lift.l.capacity"), Fig(Quantity::Length, in.radius), Fig(Quantity::Length, in.boomLength)),
-                Fig(Quantity::Mass, r.capacity));
-            if (CapacityRadiusExceeded(in, c.currentRadius))
-                Add(Fill(T("lift.l.radiuswarning"), CurrentRadius()), T("lift.readagain"));
+            Add(CapacityCaption(), Fig(Quantity::Mass, r.capacity));
         }
+        if (r.capacityStale) Add(Capitalised(StaleCapacityReason(in, r, c, T)), T("lift.readagain"));
+        for (const lift::CapacityMember member : r.capacityUnchecked)
+            Add(T(std::string("lift.l.unchecked.") + lift::capacityMemberName(member)),
+                T(member == lift::CapacityMember::CraneType ? "lift.notknown" : "lift.notgiven"));
         std::string utilisation = T("lift.na");
         if (r.utilisation) {
             utilisation = NumberText::FormatFloat("0.0", *r.utilisation) + " %";
             if (r.band) utilisation += " " + BandText(*r.band, T);
-        } else if (r.radiusBeyondTable) {
+        } else if (r.radiusBeyondTable && !r.capacityStale) {
             utilisation = BandText(lift::UtilisationBand::Overload, T);
         }
         Add(T("lift.l.utilisation"), utilisation);
+    }
+
+    // Where the capacity was read, in a sentence whatever was left out.
+    std::string CapacityCaption() const {
+        const bool radius = Finite(in.radius), boom = Finite(in.boomLength);
+        if (radius && boom)
+            return Fill(T("lift.l.capacity"), Fig(Quantity::Length, in.radius), Fig(Quantity::Length, in.boomLength));
+        if (radius) return Fill(T("lift.l.capacity.noboom"), Fig(Quantity::Length, in.radius));
+        if (boom) return Fill(T("lift.l.capacity.noradius"), Fig(Quantity::Length, in.boomLength));
+        return T("lift.l.capacity.none");
     }
 
     void Pad() {
@@ -144,6 +166,9 @@ private:
         const bool triangle = r.trackEccentricity && in.trackLength && *r.trackEccentricity > *in.trackLength / 6.0;
         Add(T(triangle ? "lift.l.triangle" : "lift.l.trapezoid"),
             Fig(Quantity::Pressure, r.trackPressureMax) + " / " + Fig(Quantity::Pressure, r.trackPressureMin));
+        std::string share = Fig(Quantity::Pressure, in.trackAllowablePressure);
+        if (r.trackPressureShare) share += "; " + NumberText::FormatFloat("0", *r.trackPressureShare) + " %";
+        Add(T("lift.l.trackshare"), share);
     }
 
     const lift::LiftInputs& in;
@@ -165,19 +190,29 @@ std::string BandText(lift::UtilisationBand band, const LiftText& text) {
     return text(std::string("lift.band.") + lift::bandName(band));
 }
 
-bool CapacityRadiusExceeded(const lift::LiftInputs& in, std::optional<double> currentRadius) {
-    // Half a centimetre is below what the panel shows; the chart's radius
-    // is typed with the same rounding.
-    return in.capacityTable.empty() && in.ratedCapacity && in.radius && currentRadius &&
-           *currentRadius > *in.radius + 0.005;
+lift::CraneNow CraneNowOf(const LiftLineContext& context) {
+    return {context.craneType, context.mainBoomLength, context.currentRadius};
+}
+
+std::string StaleCapacityReason(const lift::LiftInputs& in, const lift::LiftResult& r, const LiftLineContext& c,
+                                const LiftText& T) {
+    if (!r.capacityStale) return {};
+    const auto length = [&](const std::optional<double>& m) {
+        return Finite(m) ? LiftFigure(Quantity::Length, c.system, *m) : T("lift.na");
+    };
+    switch (*r.capacityStale) {
+    case lift::CapacityMember::CraneType:
+        return Fill(T("lift.stale.craneType"), CraneName(in.capacityCraneType.value_or(-1), T),
+                    CraneName(c.craneType.value_or(-1), T));
+    case lift::CapacityMember::BoomLength:
+        return Fill(T("lift.stale.boomLength"), length(in.boomLength), length(c.mainBoomLength));
+    case lift::CapacityMember::Radius:
+        return Fill(T("lift.stale.radius"), length(in.radius), RadiusNow(c, T));
+    }
+    return {};
 }
 
 std::vector<LiftLine> LiftLines(const lift::LiftInputs& inputs, const lift::LiftResult& result,
                                 const LiftLineContext& context, const LiftText& text) {
     return Lines(inputs, result, context, text).Build();
-}
-
-lift::LiftInputs WithCurrentRadius(lift::LiftInputs inputs, std::optional<double> currentRadius) {
-    if (!inputs.capacityTable.empty()) inputs.radius = currentRadius;
-    return inputs;
 }

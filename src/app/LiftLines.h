@@ -25,7 +25,14 @@ struct LiftLineContext {
     // name the figure the planner sees; empty: from currentRadius.
     std::string radiusText;
     bool crawler = false;  // tracks instead of outrigger pads
+    // The crane type (0..5) and main boom length (m) now, for the reason a
+    // capacity read for another set-up no longer holds.
+    std::optional<int> craneType;
+    std::optional<double> mainBoomLength;
 };
+
+// The crane now as the context describes it, for lift::checkLift.
+lift::CraneNow CraneNowOf(const LiftLineContext& context);
 
 // The symbol a quantity is shown with ("t", "psi", "m²").
 std::string LiftUnitSymbol(lift::Quantity quantity, lift::UnitSystem system);
@@ -39,10 +46,7 @@ std::string BandText(lift::UtilisationBand band, const LiftText& text);
 std::vector<LiftLine> LiftLines(const lift::LiftInputs& inputs, const lift::LiftResult& result,
                                 const LiftLineContext& context, const LiftText& text);
 
-// Capacity read at a smaller radius than the boom now gives: the chart's
-// figure does not hold there.
-bool CapacityRadiusExceeded(const lift::LiftInputs& inputs, std::optional<double> currentRadius);
-
-// The inputs the check is given: with a capacity chart, the chart is read at
-// the radius the boom gives now.
-lift::LiftInputs WithCurrentRadius(lift::LiftInputs inputs, std::optional<double> currentRadius);
+// Why the capacity no longer holds, as the result's capacityStale says
+// ("capacity read at 22.47 m, radius now 25.08 m"); empty when it holds.
+std::string StaleCapacityReason(const lift::LiftInputs& inputs, const lift::LiftResult& result,
+                                const LiftLineContext& context, const LiftText& text);

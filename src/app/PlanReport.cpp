@@ -25,23 +25,28 @@ namespace {
 QJsonValue Figure(const std::optional<double>& v) { return v ? QJsonValue(*v) : QJsonValue(QJsonValue::Null); }
 
 // The lift check's figures for the plan as the window shows it: a chart is
-// read at the radius the boom geometry gives. A figure that what was entered
-// does not give is null, never 0.
-QJsonObject LiftFigures(TFormPlaner& window, const PlanState& plan) {
-    const lift::LiftInputs inputs = WithCurrentRadius(plan.lift, window.CurrentRadiusMetres());
-    const lift::LiftResult r = lift::checkLift(inputs);
+// read at the radius the boom geometry gives, a capacity read for another
+// set-up gives no utilisation, and only this crane's ground is checked (the
+// others' figures are null). A figure that what was entered does not give
+// is null, never 0.
+QJsonObject LiftFigures(const TFormPlaner& window, const PlanState& plan) {
+    const lift::LiftResult r = lift::checkLift(plan.lift, window.CurrentCraneNow());
     QJsonObject figures;
     figures.insert("grossLoad", Figure(r.grossLoad));
     figures.insert("capacity", Figure(r.capacity));
     figures.insert("utilisation", Figure(r.utilisation));
     figures.insert("band", r.band ? QJsonValue(lift::bandName(*r.band)) : QJsonValue(QJsonValue::Null));
+    figures.insert("capacityStale", r.capacityStale ? QJsonValue(lift::capacityMemberName(*r.capacityStale))
+                                                    : QJsonValue(QJsonValue::Null));
     figures.insert("padForce", Figure(r.padForce));
     figures.insert("padPressure", Figure(r.padPressure));
     figures.insert("padAreaNeeded", Figure(r.padAreaNeeded));
     figures.insert("padSideNeeded", Figure(r.padSideNeeded));
+    figures.insert("padPressureShare", Figure(r.padPressureShare));
     figures.insert("trackPressureMax", Figure(r.trackPressureMax));
     figures.insert("trackPressureMin", Figure(r.trackPressureMin));
     figures.insert("trackTipping", r.trackTipping ? QJsonValue(*r.trackTipping) : QJsonValue(QJsonValue::Null));
+    figures.insert("trackPressureShare", Figure(r.trackPressureShare));
     return figures;
 }
 

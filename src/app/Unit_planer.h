@@ -125,6 +125,8 @@ public:
     // Shows the figures at the radius the boom gives now.
     void UpdateLiftCheck();
     std::optional<double> CurrentRadiusMetres() const;
+    // The crane as it stands, which a capacity reading is checked against.
+    lift::CraneNow CurrentCraneNow() const;
     lift::LiftResult CurrentLiftResult() const;
     // The check in words, as the panel and the sheet show it.
     std::vector<LiftLine> CurrentLiftLines() const;
@@ -393,6 +395,8 @@ private:
     void ApplyLiftLanguage();
     void ShowLiftForm();
     void LiftInputsChanged(bool typing);
+    void NoteCapacityCraneType();
+    LiftLineContext CurrentLiftContext() const;
     void LoadLiftBands(QSettings& settings);
 
     std::unique_ptr<cPlaner> PlanerCore;

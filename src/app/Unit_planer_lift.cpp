@@ -18,10 +18,11 @@
 #include "app/Unit_planer.h"
 #include "geometry/Units.h"
 #include "lift/LiftCheck.h"
+#include "platform/NumberText.h"
 
 namespace {
 
-constexpr int kCrawlerType = 5;
+constexpr int kCrawlerType = lift::kCrawlerCraneType;
 
 // Three rising limits from 0 up, or none.
 std::optional<lift::BandThresholds> ReadBands(const QVariant& stored) {
@@ -52,18 +53,33 @@ std::optional<double> TFormPlaner::CurrentRadiusMetres() const {
     return PlanerCore->Cranes->extensionTip.x * (Unit == 1 ? Units::MetresPerFoot : 1.0);
 }
 
+lift::CraneNow TFormPlaner::CurrentCraneNow() const {
+    // The main boom as the plan holds it (CurrentPlan reads it the same way).
+    const double perMetre = Unit == 1 ? Units::FeetPerMetre : 1.0;
+    const double boom = NumberText::StrToFloatDef(EditText(FormEdit::MainBoomLength), 0) / perMetre;
+    return {cboCraneType->currentIndex(), boom, CurrentRadiusMetres()};
+}
+
 lift::LiftResult TFormPlaner::CurrentLiftResult() const {
-    return lift::checkLift(WithCurrentRadius(LiftFormData.checkedInputs(), CurrentRadiusMetres()));
+    return lift::checkLift(LiftFormData.checkedInputs(), CurrentCraneNow());
+}
+
+LiftLineContext TFormPlaner::CurrentLiftContext() const {
+    const lift::CraneNow crane = CurrentCraneNow();
+    LiftLineContext context;
+    context.system = LiftUnits();
+    context.currentRadius = crane.radius;
+    context.radiusText = lblInfoRadius->text().toStdString() + " " + UnitLabel();
+    context.crawler = crane.type == kCrawlerType;
+    context.craneType = crane.type;
+    context.mainBoomLength = crane.mainBoomLength;
+    return context;
 }
 
 std::vector<LiftLine> TFormPlaner::CurrentLiftLines() const {
-    LiftLineContext context;
-    context.system = LiftUnits();
-    context.currentRadius = CurrentRadiusMetres();
-    context.radiusText = lblInfoRadius->text().toStdString() + " " + UnitLabel();
-    context.crawler = cboCraneType->currentIndex() == kCrawlerType;
-    const lift::LiftInputs inputs = WithCurrentRadius(LiftFormData.checkedInputs(), context.currentRadius);
-    return LiftLines(inputs, lift::checkLift(inputs), context, LiftLookup());
+    const LiftLineContext context = CurrentLiftContext();
+    const lift::LiftInputs inputs = LiftFormData.checkedInputs();
+    return LiftLines(inputs, lift::checkLift(inputs, CraneNowOf(context)), context, LiftLookup());
 }
 
 void TFormPlaner::EnsureLiftPanel() {
@@ -178,8 +194,10 @@ void TFormPlaner::UpdateLiftCheck() {
     // With a chart the radius is the boom's, not a field to fill in.
     if (!LiftFormData.inputs().capacityTable.empty()) marked.erase(lift::LiftEdit::CapacityRadius);
     const bool tableMarked = LiftFormData.tableBad() || result.badInputs.count(lift::Field::CapacityTable);
-    LiftPanel->ShowFigures(lblInfoRadius->text().toStdString() + " " + UnitLabel(), LiftUnits(), result,
-                           CurrentLiftLines(), marked, tableMarked, LiftLookup());
+    const LiftLineContext context = CurrentLiftContext();
+    const std::string stale = StaleCapacityReason(LiftFormData.checkedInputs(), result, context, LiftLookup());
+    LiftPanel->ShowFigures(context.radiusText, LiftUnits(), result, stale, CurrentLiftLines(), marked, tableMarked,
+                           LiftLookup());
 }
 
 void TFormPlaner::LiftInputsChanged(bool typing) {
@@ -188,9 +206,17 @@ void TFormPlaner::LiftInputsChanged(bool typing) {
     NoteChange();
 }
 
+// A capacity typed is read off the chart of the crane on screen.
+void TFormPlaner::NoteCapacityCraneType() {
+    LiftFormData.choices().capacityCraneType = cboCraneType->currentIndex();
+}
+
 void TFormPlaner::LiftTextEdited(int edit, const QString& text) {
     const auto which = static_cast<lift::LiftEdit>(edit);
     LiftFormData.setText(which, text.toStdString());
+    if (which == lift::LiftEdit::Capacity || which == lift::LiftEdit::CapacityRadius ||
+        which == lift::LiftEdit::CapacityBoomLength)
+        NoteCapacityCraneType();
     const lift::BandThresholds& bands = LiftFormData.inputs().thresholds;
     const bool isBand = which == lift::LiftEdit::BandNormal || which == lift::LiftEdit::BandCritical ||
                         which == lift::LiftEdit::BandHigh;
@@ -209,6 +235,7 @@ void TFormPlaner::LiftTextEdited(int edit, const QString& text) {
 
 void TFormPlaner::LiftTableEdited(int row, int column, const QString& text) {
     LiftFormData.setTableText(static_cast<std::size_t>(row), column, text.toStdString());
+    NoteCapacityCraneType();
     LiftInputsChanged(false);
 }
 

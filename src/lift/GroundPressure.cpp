@@ -39,45 +39,39 @@ void checkOutriggerPad(const LiftInputs& in, InputReader& reader, LiftResult& ou
     if (out.padAreaNeeded) out.padSideNeeded = std::sqrt(*out.padAreaNeeded);
 }
 
+namespace {
+
+struct TrackInputs {
+    std::optional<double> v, mAcross, mAlong, length, width, gauge;
+};
+
 // One track is a rigid strip of length L and width b carrying T with the
 // resultant e off its middle; the ground takes no tension. Within the middle
 // third the pressure is a trapezoid, beyond it a triangle over the length
 // that stays in contact, and at L/2 the resultant leaves the track.
-void checkCrawlerTracks(const LiftInputs& in, InputReader& reader, LiftResult& out)
+void trackPressures(const TrackInputs& t, LiftResult& out)
 {
-    const bool inUse = in.trackVerticalLoad || in.trackMomentAcross || in.trackMomentAlong ||
-                       in.trackLength || in.trackWidth || in.trackGauge;
-    if (!inUse) return;
-
-    using Sign = InputReader::Sign;
-    const auto v = reader.read(Field::TrackVerticalLoad, in.trackVerticalLoad, true);
-    const auto mAcross = reader.read(Field::TrackMomentAcross, in.trackMomentAcross, true, Sign::Any);
-    const auto mAlong = reader.read(Field::TrackMomentAlong, in.trackMomentAlong, true, Sign::Any);
-    const auto length = reader.read(Field::TrackLength, in.trackLength, true);
-    const auto width = reader.read(Field::TrackWidth, in.trackWidth, true);
-    const auto gauge = reader.read(Field::TrackGauge, in.trackGauge, true);
-
-    if (!v || !mAcross) return;
-    const auto shift = ratio(std::abs(*mAcross), gauge);
+    if (!t.v || !t.mAcross) return;
+    const auto shift = ratio(std::abs(*t.mAcross), t.gauge);
     if (!shift) return;
-    const double heavier = *v / 2.0 + *shift;
+    const double heavier = *t.v / 2.0 + *shift;
     out.heavierTrackLoad = heavier;
-    if (!mAlong) return;
-    out.trackEccentricity = ratio(std::abs(*mAlong), heavier);
-    if (!out.trackEccentricity || !length || !(*length > 0.0)) return;
+    if (!t.mAlong) return;
+    out.trackEccentricity = ratio(std::abs(*t.mAlong), heavier);
+    if (!out.trackEccentricity || !t.length || !(*t.length > 0.0)) return;
 
     const double e = *out.trackEccentricity;
-    const double l = *length;
+    const double l = *t.length;
     // A moment across the tracks larger than V/2 times the gauge would need
     // the lighter track to pull on the ground: the crane tips sideways.
-    const bool tipsAcross = *v / 2.0 - *shift < 0.0;
+    const bool tipsAcross = *t.v / 2.0 - *shift < 0.0;
     const bool tipsAlong = e >= l / 2.0;
     out.trackTipping = tipsAcross || tipsAlong;
     if (*out.trackTipping) return;
 
     out.trackBearingLength = e <= l / 6.0 ? l : 3.0 * (l / 2.0 - e);
-    if (!width || !(*width > 0.0)) return;
-    const double b = *width;
+    if (!t.width || !(*t.width > 0.0)) return;
+    const double b = *t.width;
     if (e <= l / 6.0) {
         out.trackPressureMax = heavier / (b * l) * (1.0 + 6.0 * e / l);
         out.trackPressureMin = heavier / (b * l) * (1.0 - 6.0 * e / l);
@@ -85,6 +79,28 @@ void checkCrawlerTracks(const LiftInputs& in, InputReader& reader, LiftResult& o
         out.trackPressureMax = 2.0 * heavier / (3.0 * b * (l / 2.0 - e));
         out.trackPressureMin = 0.0;
     }
+}
+
+}  // namespace
+
+void checkCrawlerTracks(const LiftInputs& in, InputReader& reader, LiftResult& out)
+{
+    const bool inUse = in.trackVerticalLoad || in.trackMomentAcross || in.trackMomentAlong ||
+                       in.trackLength || in.trackWidth || in.trackGauge || in.trackAllowablePressure;
+    if (!inUse) return;
+
+    using Sign = InputReader::Sign;
+    TrackInputs t;
+    t.v = reader.read(Field::TrackVerticalLoad, in.trackVerticalLoad, true);
+    t.mAcross = reader.read(Field::TrackMomentAcross, in.trackMomentAcross, true, Sign::Any);
+    t.mAlong = reader.read(Field::TrackMomentAlong, in.trackMomentAlong, true, Sign::Any);
+    t.length = reader.read(Field::TrackLength, in.trackLength, true);
+    t.width = reader.read(Field::TrackWidth, in.trackWidth, true);
+    t.gauge = reader.read(Field::TrackGauge, in.trackGauge, true);
+    // Optional: without it the pressures stand, only their share is missing.
+    const auto allowable = reader.read(Field::TrackAllowablePressure, in.trackAllowablePressure, false);
+    trackPressures(t, out);
+    if (const auto share = ratio(out.trackPressureMax, allowable)) out.trackPressureShare = 100.0 * *share;
 }
 
 }  // namespace lift

@@ -67,6 +67,19 @@ void checkCapacity(const LiftInputs& in, InputReader& reader, LiftResult& out)
     }
 }
 
+enum class Ground { Pads, Tracks, Both };
+
+LiftResult check(const LiftInputs& inputs, Ground ground)
+{
+    LiftResult result;
+    InputReader reader(result.badInputs, result.missingInputs);
+    checkHookLoad(inputs, reader, result);
+    checkCapacity(inputs, reader, result);
+    if (ground != Ground::Tracks) checkOutriggerPad(inputs, reader, result);
+    if (ground != Ground::Pads) checkCrawlerTracks(inputs, reader, result);
+    return result;
+}
+
 }  // namespace
 
 const char* bandName(UtilisationBand band)
@@ -101,12 +114,24 @@ std::optional<double> capacityAtRadius(std::vector<CapacityPoint> table, double 
 
 LiftResult checkLift(const LiftInputs& inputs)
 {
-    LiftResult result;
-    InputReader reader(result.badInputs, result.missingInputs);
-    checkHookLoad(inputs, reader, result);
-    checkCapacity(inputs, reader, result);
-    checkOutriggerPad(inputs, reader, result);
-    checkCrawlerTracks(inputs, reader, result);
+    return check(inputs, Ground::Both);
+}
+
+LiftResult checkLift(const LiftInputs& inputs, const CraneNow& crane)
+{
+    Ground ground = Ground::Both;
+    if (crane.type) ground = *crane.type == kCrawlerCraneType ? Ground::Tracks : Ground::Pads;
+    LiftResult result = check(atCurrentRadius(inputs, crane.radius), ground);
+    const CapacityReading reading = checkCapacityReading(inputs, crane);
+    result.capacityUnchecked = reading.unchecked;
+    result.capacityStale = reading.stale;
+    if (reading.stale) {
+        // The capacity was read for another lift: a share of it would be a
+        // figure for that lift, not this one.
+        result.utilisation.reset();
+        result.band.reset();
+        result.withinCapacity.reset();
+    }
     return result;
 }
 

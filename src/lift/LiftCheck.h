@@ -9,6 +9,7 @@
 #include <set>
 #include <vector>
 
+#include "lift/CapacityReading.h"
 #include "lift/LiftInputs.h"
 
 namespace lift {
@@ -50,6 +51,13 @@ struct LiftResult {
     std::optional<double> trackBearingLength; // m of track pressing the ground
     std::optional<double> trackPressureMax;   // kPa
     std::optional<double> trackPressureMin;   // kPa
+    std::optional<double> trackPressureShare; // percent of the allowable
+
+    // The capacity was read for another set-up than the crane's now: the
+    // capacity stays as read, but there is no utilisation and no band.
+    std::optional<CapacityMember> capacityStale;
+    // What the capacity could not be checked against (not given).
+    std::vector<CapacityMember> capacityUnchecked;
 
     // Inputs given but unusable (negative or not finite, a bad chart row,
     // thresholds out of order) and inputs a figure needed but left empty.
@@ -57,6 +65,13 @@ struct LiftResult {
     std::set<Field> missingInputs;
 };
 
+// The arithmetic alone: both ground checks, nothing checked against a crane.
 LiftResult checkLift(const LiftInputs& inputs);
+
+// The check for the crane as it stands, as the window, the sheet and the
+// report show it: a chart is read at the boom's radius, a capacity read for
+// another set-up gives no utilisation, and only the ground of this crane
+// (tracks for the crawler, pads otherwise) is checked.
+LiftResult checkLift(const LiftInputs& inputs, const CraneNow& crane);
 
 }  // namespace lift

@@ -21,6 +21,15 @@ std::optional<double> parse(const std::string& text)
     return v;
 }
 
+// A stored value shown again (a unit switch, undo, a plan opened): rounded
+// as the figure lines show it, so no converted value reads "17636.981 lb".
+// The stored value keeps every digit; only what the user types shows as
+// typed.
+std::string shownText(Quantity q, UnitSystem s, double si)
+{
+    return NumberText::FormatFloat(displayPattern(q, s), toDisplay(q, s, si));
+}
+
 bool blank(const std::string& text) { return text.find_first_not_of(' ') == std::string::npos; }
 
 }  // namespace
@@ -44,7 +53,8 @@ std::optional<Quantity> editQuantity(LiftEdit edit)
     case LiftEdit::TrackGauge: return Quantity::Length;
     case LiftEdit::PadForce:
     case LiftEdit::TrackLoad: return Quantity::Force;
-    case LiftEdit::AllowedPressure: return Quantity::Pressure;
+    case LiftEdit::AllowedPressure:
+    case LiftEdit::TrackAllowedPressure: return Quantity::Pressure;
     case LiftEdit::MomentAcross:
     case LiftEdit::MomentAlong: return Quantity::Moment;
     case LiftEdit::BandNormal:
@@ -81,6 +91,7 @@ Field editField(LiftEdit edit)
     case LiftEdit::TrackLength: return Field::TrackLength;
     case LiftEdit::TrackWidth: return Field::TrackWidth;
     case LiftEdit::TrackGauge: return Field::TrackGauge;
+    case LiftEdit::TrackAllowedPressure: return Field::TrackAllowablePressure;
     }
     return Field::Load;
 }
@@ -116,6 +127,7 @@ std::optional<double>* LiftForm::valueIn(LiftInputs& in, LiftEdit edit)
     case LiftEdit::TrackLength: return &in.trackLength;
     case LiftEdit::TrackWidth: return &in.trackWidth;
     case LiftEdit::TrackGauge: return &in.trackGauge;
+    case LiftEdit::TrackAllowedPressure: return &in.trackAllowablePressure;
     default: return nullptr;
     }
 }
@@ -139,15 +151,15 @@ void LiftForm::formatEdit(LiftEdit edit)
         return;
     }
     const std::optional<double>& v = *valueIn(inputs_, edit);
-    texts_[i] = v ? liftNumberText(toDisplay(*editQuantity(edit), system_, *v)) : std::string();
+    texts_[i] = v ? shownText(*editQuantity(edit), system_, *v) : std::string();
 }
 
 void LiftForm::formatTable()
 {
     tableTexts_.clear();
     for (const CapacityPoint& p : inputs_.capacityTable)
-        tableTexts_.push_back({liftNumberText(toDisplay(Quantity::Length, system_, p.radius)),
-                               liftNumberText(toDisplay(Quantity::Mass, system_, p.capacity))});
+        tableTexts_.push_back({shownText(Quantity::Length, system_, p.radius),
+                               shownText(Quantity::Mass, system_, p.capacity)});
     tableBad_ = false;
 }
 

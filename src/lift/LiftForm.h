@@ -22,9 +22,9 @@ enum class LiftEdit {
     Capacity, CapacityRadius, CapacityBoomLength,
     BandNormal, BandCritical, BandHigh,
     PadForce, CraneMass, PadWidth, PadLength, PadDiameter, AllowedPressure,
-    TrackLoad, MomentAcross, MomentAlong, TrackLength, TrackWidth, TrackGauge,
+    TrackLoad, MomentAcross, MomentAlong, TrackLength, TrackWidth, TrackGauge, TrackAllowedPressure,
 };
-inline constexpr int kLiftEditCount = static_cast<int>(LiftEdit::TrackGauge) + 1;
+inline constexpr int kLiftEditCount = static_cast<int>(LiftEdit::TrackAllowedPressure) + 1;
 
 // What an edit measures; nullopt for the band limits, which are percent.
 std::optional<Quantity> editQuantity(LiftEdit edit);
@@ -33,8 +33,8 @@ bool editSigned(LiftEdit edit);
 // The input of the check an edit feeds.
 Field editField(LiftEdit edit);
 
-// Text of a stored value in a display unit: at most three decimals, the
-// user's decimal separator.
+// Text of a band limit in percent: at most three decimals, the user's
+// decimal separator.
 std::string liftNumberText(double shown);
 
 class LiftForm {

@@ -54,6 +54,7 @@ const char* fieldName(Field field)
     case Field::TrackLength: return "trackLength";
     case Field::TrackWidth: return "trackWidth";
     case Field::TrackGauge: return "trackGauge";
+    case Field::TrackAllowablePressure: return "trackAllowablePressure";
     }
     return "";
 }

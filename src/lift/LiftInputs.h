@@ -62,6 +62,9 @@ struct LiftInputs {
     std::optional<double> radius;
     std::optional<double> boomLength;
     std::vector<CapacityPoint> capacityTable;
+    // The crane type (0..5) the capacity or the chart was read for, taken
+    // when one of them is typed; empty in plans from before it was kept.
+    std::optional<int> capacityCraneType;
     BandThresholds thresholds;
 
     // Outrigger pad.
@@ -82,6 +85,7 @@ struct LiftInputs {
     std::optional<double> trackLength;        // L, m
     std::optional<double> trackWidth;         // b, m
     std::optional<double> trackGauge;         // g, m (centre to centre)
+    std::optional<double> trackAllowablePressure;  // kPa, under the tracks
 
     bool operator==(const LiftInputs&) const = default;
 };
@@ -92,6 +96,7 @@ enum class Field {
     RatedCapacity, Radius, BoomLength, CapacityTable, Thresholds,
     PadForce, CraneMass, PadWidth, PadLength, PadDiameter, AllowablePressure,
     TrackVerticalLoad, TrackMomentAcross, TrackMomentAlong, TrackLength, TrackWidth, TrackGauge,
+    TrackAllowablePressure,
 };
 
 // Stable names ("load", "hookBlock", "trackGauge", ...) for the plan file,

@@ -26,6 +26,20 @@ DisplayUnit defaultUnit(Quantity quantity, UnitSystem system)
     return DisplayUnit::Metre;
 }
 
+const char* displayPattern(Quantity quantity, UnitSystem system)
+{
+    const bool metric = system == UnitSystem::Metric;
+    switch (quantity) {
+    case Quantity::Mass: return metric ? "0.00" : "0";  // t to 10 kg, whole pounds
+    case Quantity::Force:
+    case Quantity::Moment: return metric ? "0.0" : "0.00";
+    case Quantity::Pressure: return "0.0";
+    case Quantity::Length:
+    case Quantity::Area: return "0.00";
+    }
+    return "0.00";
+}
+
 Quantity quantityOf(DisplayUnit unit)
 {
     switch (unit) {

@@ -37,6 +37,12 @@ const char* unitSymbol(DisplayUnit unit);
 // 1 t/m^2 = 9.80665 kPa).
 double siPerDisplayUnit(DisplayUnit unit);
 
+// The number pattern ("0.00", "0") a quantity is shown with in a unit
+// system's default unit: the decimals that resolve what a planner reads off
+// a chart or a ground report. The figure lines and the edits showing a
+// stored value both use it, so a value reads the same in both.
+const char* displayPattern(Quantity quantity, UnitSystem system);
+
 // Stored value -> shown value and back. Both go through the same single
 // factor, so a round trip returns the stored value to within one unit in
 // the last place and never drifts further on repeated switching.

@@ -134,6 +134,9 @@ public:
     void Integer(const char* key, int& target, int lo, int hi) const {
         if (const Value* v = Find(key)) target = ::Integer(*v, path.Member(key), lo, hi);
     }
+    void Integer(const char* key, std::optional<int>& target, int lo, int hi) const {
+        if (const Value* v = Find(key)) target = ::Integer(*v, path.Member(key), lo, hi);
+    }
     void Boolean(const char* key, bool& target) const {
         const Value* v = Find(key);
         if (!v) return;
@@ -252,6 +255,9 @@ void ReadLift(const Fields& lift, lift::LiftInputs& in) {
     lift.Number("capacity", in.ratedCapacity, 0, kLiftMax);
     lift.Number("capacityRadius", in.radius, 0, kLiftMax);
     lift.Number("capacityBoomLength", in.boomLength, 0, kLiftMax);
+    // Plans from before it was kept leave it out: the crane type the
+    // capacity was read for is then not known, never assumed.
+    lift.Integer("capacityCraneType", in.capacityCraneType, 0, 5);
     if (const Value* table = lift.Find("capacityTable")) {
         const Path at = lift.At().Member("capacityTable");
         if (!table->IsArray()) Fail(at, "not an array");
@@ -312,6 +318,7 @@ void ReadLift(const Fields& lift, lift::LiftInputs& in) {
         crawler->Number("trackLength", in.trackLength, 0, kLiftMax);
         crawler->Number("trackWidth", in.trackWidth, 0, kLiftMax);
         crawler->Number("gauge", in.trackGauge, 0, kLiftMax);
+        crawler->Number("allowedPressure", in.trackAllowablePressure, 0, kLiftMax);
     }
 }
 

@@ -130,6 +130,11 @@ public:
         Next();
         out.Number(key, v);
     }
+    void Integer(std::string_view key, const std::optional<int>& v) {
+        if (!v) return;
+        Next();
+        out.Integer(key, *v);
+    }
     Out& out;
 
 private:
@@ -150,6 +155,7 @@ void WriteLift(Out& out, const lift::LiftInputs& in) {
     lift.Number("capacity", in.ratedCapacity);
     lift.Number("capacityRadius", in.radius);
     lift.Number("capacityBoomLength", in.boomLength);
+    lift.Integer("capacityCraneType", in.capacityCraneType);
     if (!in.capacityTable.empty()) {
         lift.Next();
         out.Key("capacityTable");
@@ -191,6 +197,7 @@ void WriteLift(Out& out, const lift::LiftInputs& in) {
         crawler.Number("trackLength", in.trackLength);
         crawler.Number("trackWidth", in.trackWidth);
         crawler.Number("gauge", in.trackGauge);
+        crawler.Number("allowedPressure", in.trackAllowablePressure);
     }
 }
 

@@ -1,0 +1,56 @@
+#include "lift/CapacityReading.h"
+
+#include <cmath>
+
+namespace lift {
+
+namespace {
+
+bool known(const std::optional<double>& v) { return v && std::isfinite(*v); }
+
+}  // namespace
+
+const char* capacityMemberName(CapacityMember member)
+{
+    switch (member) {
+    case CapacityMember::CraneType: return "craneType";
+    case CapacityMember::BoomLength: return "boomLength";
+    case CapacityMember::Radius: return "radius";
+    }
+    return "";
+}
+
+CapacityReading checkCapacityReading(const LiftInputs& in, const CraneNow& crane)
+{
+    CapacityReading reading;
+    const bool fromTable = !in.capacityTable.empty();
+    if (!fromTable && !in.ratedCapacity) return reading;
+
+    // Each member is checked on its own; a member the inputs leave open
+    // cannot be checked, which only matters when there is something now to
+    // check it against.
+    const auto check = [&](CapacityMember member, bool given, bool nowKnown, bool differs) {
+        if (!nowKnown) return;
+        if (!given)
+            reading.unchecked.push_back(member);
+        else if (differs && !reading.stale)
+            reading.stale = member;
+    };
+    check(CapacityMember::CraneType, in.capacityCraneType.has_value(), crane.type.has_value(),
+          in.capacityCraneType && crane.type && *in.capacityCraneType != *crane.type);
+    check(CapacityMember::BoomLength, known(in.boomLength), known(crane.mainBoomLength),
+          known(in.boomLength) && known(crane.mainBoomLength) &&
+              std::fabs(*crane.mainBoomLength - *in.boomLength) > kCapacityTolerance);
+    if (!fromTable)
+        check(CapacityMember::Radius, known(in.radius), known(crane.radius),
+              known(in.radius) && known(crane.radius) && *crane.radius > *in.radius + kCapacityTolerance);
+    return reading;
+}
+
+LiftInputs atCurrentRadius(LiftInputs inputs, std::optional<double> radius)
+{
+    if (!inputs.capacityTable.empty()) inputs.radius = radius;
+    return inputs;
+}
+
+}  // namespace lift

@@ -1,0 +1,52 @@
+#pragma once
+// Whether a capacity read from the supplier's chart still holds for the crane
+// as it stands. A chart's figure holds only for the crane type, the main boom
+// length and (for a single reading) the radius it was read for; once the
+// set-up has moved on, the utilisation it would give is a number for another
+// lift, so the check gives none and says why instead.
+#include <optional>
+#include <vector>
+
+#include "lift/LiftInputs.h"
+
+namespace lift {
+
+// The crawler among the built-in crane types 0..5; the others stand on
+// outrigger pads.
+inline constexpr int kCrawlerCraneType = 5;
+
+// Half a centimetre: below what the window shows of a length, so a figure
+// typed as it is shown never counts as another set-up.
+inline constexpr double kCapacityTolerance = 0.005;  // m
+
+// The crane as it stands now. A member that is not known is not checked.
+struct CraneNow {
+    std::optional<int> type;               // 0..5
+    std::optional<double> mainBoomLength;  // m, without the extension
+    std::optional<double> radius;          // m, what the boom geometry gives
+};
+
+// What a capacity reading is checked against, in order of precedence.
+enum class CapacityMember { CraneType, BoomLength, Radius };
+
+// The report's names: "craneType", "boomLength", "radius".
+const char* capacityMemberName(CapacityMember member);
+
+struct CapacityReading {
+    // The first member, by precedence, the set-up no longer matches.
+    std::optional<CapacityMember> stale;
+    // Members the reading cannot be checked against because the inputs do
+    // not say what it was read for, in order of precedence.
+    std::vector<CapacityMember> unchecked;
+};
+
+// Checks the reading in the inputs (the single capacity or the chart)
+// against the crane now. Nothing to check when no capacity was entered. A
+// chart is read at the boom's radius and so never checked by radius; the
+// extension's length is not checked.
+CapacityReading checkCapacityReading(const LiftInputs& inputs, const CraneNow& crane);
+
+// The inputs with a chart read at the radius the boom gives now.
+LiftInputs atCurrentRadius(LiftInputs inputs, std::optional<double> radius);
+
+}  // namespace lift
