@@ -47,7 +47,7 @@ PlanState FullPlan() {
         Item(SketchKind::Dimension, {{0, 0}, {10, 0}}, 0),
     };
     plan.sheet = {"Hub Süd", "P-17/3", "B", "Baufeld 4", "Müller & Co", "2024-05-02",
-                  "A. Øre", "B. Çelik", "C. Đurić", "Zeile 1\nZeile 2 \"zitiert\""};
+                  "A. Øre", "B. Çelik", "C. Đurić", "Zeile 1\nZeile 2 \"zitiert\"", SheetScale::Fixed(250), false};
     return plan;
 }
 

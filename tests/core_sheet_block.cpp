@@ -63,7 +63,7 @@ std::vector<Page> Pages() {
 }
 
 SheetFields ShortFields() {
-    return {"Lift A", "R-12", "3", "Quay 4", "Harbour Ltd", "2024-05-02", "Ann", "Bob", "Cy", "Keep clear"};
+    return {"Lift A", "R-12", "3", "Quay 4", "Harbour Ltd", "2024-05-02", "Ann", "Bob", "Cy", "Keep clear", {}, true};
 }
 
 CraneData Crane() {
@@ -73,8 +73,7 @@ CraneData Crane() {
     d.mainBoomAngle = "60.0\xC2\xB0";
     d.extensionLength = "8.00 m";
     d.extensionAngle = "15.0\xC2\xB0";
-    d.outriggers = "shown";
-    d.outriggerSpan = "6.20 m";
+    d.outriggers = "extended, span 6.20 m";
     d.pivotAxle = "1.10 m";
     d.pivotHeight = "2.40 m";
     d.chassis = "90\xC2\xB0";
@@ -182,7 +181,7 @@ TEST(SheetBlock, CraneDataRowsCarryTheirCaptionsAndValuesFlushRight) {
         {"sheet.cranetype", d.craneType},        {"sheet.mainboomlength", d.mainBoomLength},
         {"sheet.mainboomangle", d.mainBoomAngle},      {"sheet.extensionlength", d.extensionLength},
         {"sheet.extensionangle", d.extensionAngle},    {"sheet.outriggers", d.outriggers},
-        {"sheet.outriggerspan", d.outriggerSpan}, {"sheet.pivotaxle", d.pivotAxle},
+        {"sheet.pivotaxle", d.pivotAxle},
         {"sheet.pivotheight", d.pivotHeight},    {"sheet.chassis", d.chassis},
         {"radius", d.radius},                    {"radiusheight", d.radiusHeight},
     };
@@ -206,7 +205,7 @@ TEST(SheetBlock, LongTextsStayInTheirCellsAndNotesWrap) {
     std::string manyWords;
     for (int i = 0; i < 120; ++i) manyWords += "word" + std::to_string(i) + " ";
     const SheetFields f{longWord, longWord, longWord, manyWords, longWord, longWord, manyWords, longWord,
-                        "\xC3\x84" + longWord, "First line\n" + manyWords};
+                        "\xC3\x84" + longWord, "First line\n" + manyWords, {}, true};
     CraneData d = Crane();
     d.craneType = manyWords;
     d.radius = longWord;

@@ -32,7 +32,7 @@ TEST_F(LaterPage, ShowsWhatTheWindowWasToldBeforeItWasBuilt) {
     TFormPlaner w;
     w.tbGerman->click();
     w.tbGridClick();  // dots to lines
-    const SheetFields fields{"Quay crane", "R-1", "C", "Pier 4", "Port", "2025-01-02", "P", "K", "A", "Two\nlines"};
+    const SheetFields fields{"Quay crane", "R-1", "C", "Pier 4", "Port", "2025-01-02", "P", "K", "A", "Two\nlines", SheetScale::Fixed(500), false};
     w.SetSheet(fields);
 
     // The plan reads the same fields whether or not the page is there.

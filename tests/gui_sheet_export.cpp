@@ -52,7 +52,7 @@ bool HavePoppler() {
 
 SheetFields Fields() {
     return {"Tower lift north", "REF-4711", "B", "Harbour quay 7", "Acme Build", "2024-06-03",
-            "Petra Planer", "Karl Kontrolle", "Anna Abnahme", "Keep the quay clear during the lift."};
+            "Petra Planer", "Karl Kontrolle", "Anna Abnahme", "Keep the quay clear during the lift.", {}, true};
 }
 
 struct Sheet : ::testing::Test {
@@ -293,7 +293,7 @@ TEST_F(Sheet, ExportButtonWritesTheChosenFileOnThePaperChosen) {
         filter = filters;
         return path("button");
     };
-    w->SetSheet({"Quay", "", "", "", "", "", "", "", "", ""});
+    w->SetSheet({"Quay", "", "", "", "", "", "", "", "", "", {}, true});
     QTest::mouseClick(w->btnExportPng, Qt::LeftButton);
     EXPECT_EQ(proposed, "Quay.png");
     EXPECT_EQ(filter, "PNG (*.png)");
