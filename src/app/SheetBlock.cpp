@@ -119,7 +119,8 @@ public:
             end = NumberText::FormatFloat("0.###", bar->length) + " " + mark.unit;
             const int over = barL + static_cast<int>(bar->mm * s.k) + c.TextWidth(end) / 2 - (cell.R - s.pad);
             if (over <= 0) break;
-            maxMM -= over / s.k;
+            // At least down to the next shorter round length.
+            maxMM = std::min(maxMM - over / s.k, bar->mm * 0.99);
             bar.reset();
         }
         if (!bar) return;
