@@ -24,9 +24,10 @@ SheetScalePanel::SheetScalePanel(QWidget* parent) : QFrame(parent) {
     setPalette(pal);
     title_ = MakeTitle(this, "pnlSheetScaleTitle", QString(), 0, 0, 232, 18);
     scaleCaption_ = Named(new QLabel(this), "lblSheetScale");
-    scaleCaption_->setGeometry(10, 28, 90, 18);
+    scaleCaption_->setGeometry(10, 28, 60, 18);
+    // Wide enough for "fit to the drawing area".
     scale_ = Named(new QComboBox(this), "cboSheetScale");
-    scale_->setGeometry(104, 26, 122, 22);
+    scale_->setGeometry(70, 26, 156, 22);
     for (int i = 0; i < 3; ++i) scale_->addItem(QString(), static_cast<int>(kKinds[i]));
     auto* ratio = Named(new QLabel(QStringLiteral("1 :"), this), "lblSheetScaleRatio");
     ratio->setGeometry(104, 56, 24, 18);
