@@ -95,7 +95,8 @@ void DrawPage(cPlaner& planer, QtCanvas& canvas, QPaintDevice& device, int W, in
             CreatePageMetafile(planer, device, scene, area.R - area.L, area.B - area.T, &drawing);
         PlayPageMetafile(*canvas.Painter(), scene, area.L, area.T);
         const PaperScale paper = SheetPaperScale(planer, page.k);
-        mark = {ScaleDenominator(placed.scale, paper), paper.unitsPerMetre, form.Lookup(form.UnitMode() == 1 ? "_ft" : "_m")};
+        mark = {ScaleDenominator(placed.scale, paper), paper.unitsPerMetre,
+                form.Lookup(form.UnitMode() == 1 ? "_ft" : "_m")};
     }
 
     DrawSheetBlock(canvas, ComputeSheetLayout(page), fields, crane,

@@ -187,6 +187,13 @@ void cDraw::DrawGrid(Canvas& canvas, int L, int T, int R, int B, float span) {
 }
 
 void cDraw::DrawRulers(Canvas& canvas, int L, int T, int R, int B, float span) {
+    // On paper the unit goes to the zero alone, not to every label of a
+    // first metre cut in small steps; and the zero is printed as such even
+    // where adding up the steps left it a hair off.
+    auto carriesUnit = [this](float v, float step) {
+        return FitRulerLabels ? std::fabs(v) < step / 2 : std::trunc(v) == 0;
+    };
+    auto shown = [this](float v, float step) { return FitRulerLabels && std::fabs(v) < step / 2 ? 0.0f : v; };
     const int band = RulerBandWidth(canvas);
     const GridIndices idx = ComputeIndices(*this, L, T, R, B, band, span);
     const float g = idx.g;
@@ -197,7 +204,8 @@ void cDraw::DrawRulers(Canvas& canvas, int L, int T, int R, int B, float span) {
     const std::string pattern = FitRulerLabels ? LabelPattern(g) : "0.0";
     // The widest label is about the span with a sign; shrink the font until it
     // fits into one grid step, but not below one point.
-    const std::string widest = FitRulerLabels ? WidestLabel(idx, pattern, UnitText) : NumberText::FormatFloat("-0", span);
+    const std::string widest =
+        FitRulerLabels ? WidestLabel(idx, pattern, UnitText) : NumberText::FormatFloat("-0", span);
     const double stepPixels = static_cast<double>(g) * static_cast<double>(Scale);
     while (canvas.TextWidth(widest) > stepPixels && fontSize >= 1) {
         fontSize = static_cast<int>(fontSize - 0.1);
@@ -218,11 +226,11 @@ void cDraw::DrawRulers(Canvas& canvas, int L, int T, int R, int B, float span) {
     Line(canvas, L + band, T, L + band, B - band);
     ForEachRow(idx, [&](float v) {
         const int row = WorldToPixelY(v);
-        const std::string text = NumberText::FormatFloat(pattern, v);
+        const std::string text = NumberText::FormatFloat(pattern, shown(v, g));
         const int halfWidth = canvas.TextWidth(text) / 2;
-        // Values that truncate to zero carry the unit; the label stays
-        // centred on the number alone.
-        const std::string label = std::trunc(v) != 0 ? text : text + UnitText;
+        // Values that truncate to zero carry the unit (on paper only the
+        // zero itself); the label stays centred on the number alone.
+        const std::string label = carriesUnit(v, g) ? text + UnitText : text;
         // Turned upwards from its foot: the label spans row + halfWidth up
         // to there minus its width; the corner below the left ruler is free.
         if (!FitRulerLabels || (row + halfWidth - canvas.TextWidth(label) >= T && row + halfWidth <= B))
@@ -235,8 +243,8 @@ void cDraw::DrawRulers(Canvas& canvas, int L, int T, int R, int B, float span) {
     Line(canvas, L + band, B - band, R, B - band);
     ForEachColumn(idx, [&](float h) {
         const int col = WorldToPixelX(h);
-        const std::string number = NumberText::FormatFloat(pattern, h);
-        const std::string text = std::trunc(h) != 0 ? number : number + UnitText;
+        const std::string number = NumberText::FormatFloat(pattern, shown(h, g));
+        const std::string text = carriesUnit(h, g) ? number + UnitText : number;
         const int left = col - canvas.TextWidth(text) / 2;
         if (!FitRulerLabels || (left >= L + band && left + canvas.TextWidth(text) <= R))
             canvas.TextOutRotated(left, B - band + majorTick, text, 0);
