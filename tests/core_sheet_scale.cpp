@@ -17,6 +17,7 @@
 #include "platform/NumberText.h"
 #include "platform/RecordingCanvas.h"
 #include "support/FakePlanerForm.h"
+#include "sketch/Cobjectlist.h"
 #include "sketch/ObjectKind.h"
 
 namespace {
@@ -280,6 +281,27 @@ TEST_F(SheetScene, FixedAndViewScalesAreTheOnesAskedFor) {
     form.unit = 1;
     const SceneOptions feet = Options(SheetScale::Fixed(200));
     EXPECT_NEAR(ScaleDenominator(feet.placement->scale, SheetPaperScale(planer, kPixelsPerMM)), 200, 0.01);
+}
+
+// The preview is the page at a few pixels a millimetre with its point sizes
+// for the screen; it must choose the scale the printout will have.
+TEST_F(SheetScene, PreviewAndPaperFitAtTheSameScale) {
+    for (double reach = 20; reach <= 140; reach += 2.5) {
+        planer.Draw->Objects().Clear();
+        planer.Draw->AddObject(KindCode(ObjectKind::Line), {-reach, 0, 0}, {reach / 2, 0, 0}, "");
+        RecordingCanvas preview;
+        preview.SetFontPixelsPerInch(96);
+        const double previewPixelsPerMM = 2.0;
+        const int w = static_cast<int>(kWidth / kPixelsPerMM * previewPixelsPerMM);
+        const int h = static_cast<int>(kHeight / kPixelsPerMM * previewPixelsPerMM);
+        const SceneOptions small =
+            SheetSceneOptions(planer, preview, w, h, {SheetScale::Fit(), true, previewPixelsPerMM, 0});
+        const SceneOptions paper = Options(SheetScale::Fit());
+        EXPECT_EQ(preview.FontPixelsPerInch(), 96) << "the canvas keeps its own resolution";
+        const double onPaper = ScaleDenominator(paper.placement->scale, {kPixelsPerMM, 1});
+        EXPECT_NEAR(ScaleDenominator(small.placement->scale, {previewPixelsPerMM, 1}), onPaper, onPaper * 1e-6)
+            << reach;
+    }
 }
 
 // On paper no ruler label is cut off at the area's edge, none reaches into

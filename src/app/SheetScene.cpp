@@ -1,6 +1,7 @@
 #include "app/SheetScene.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "geometry/Units.h"
 
@@ -23,12 +24,17 @@ SceneOptions SheetSceneOptions(cPlaner& planer, Canvas& canvas, int width, int h
     options.placement = planer.ViewPlacement(canvas, 0, 0, width, height);
     if (drawing.scale.kind == SheetScale::Kind::View || !(drawing.pixelsPerMM > 0)) return options;
 
+    // Measured as on paper: the preview sets its point sizes for the screen,
+    // and a preview that chose another scale than the printout would mislead.
+    const int ownResolution = canvas.FontPixelsPerInch();
+    canvas.SetFontPixelsPerInch(std::max(1, static_cast<int>(std::lround(drawing.pixelsPerMM * 25.4))));
     // The rulers take a band at the left and at the bottom, as in the view.
     const int band = planer.Draw->RulerBandWidth(canvas);
+    const SceneContent content = planer.Content(canvas);
+    canvas.SetFontPixelsPerInch(ownResolution);
     const int margin = static_cast<int>(kFitMarginMM * drawing.pixelsPerMM);
     const cRect region{band + margin, std::max(drawing.topReserve, 0) + margin, width - margin,
                        height - band - margin};
-    const SceneContent content = planer.Content(canvas);
     const PaperScale paper = SheetPaperScale(planer, drawing.pixelsPerMM);
     const std::optional<double> n = drawing.scale.kind == SheetScale::Kind::Fit
                                         ? FitDenominator(content, region, paper)
