@@ -98,45 +98,48 @@ public:
         Box(cell);
         Caption(cell, "sheet.scale");
         if (!(mark.denominator > 0)) return;
-        const std::string value = ScaleText(mark.denominator);
         const int bottom = cell.B - s.pad / 2;
         c.SetFontBold(true);
         c.SetFontColor(Colors::Black);
         c.SetFontHeight(s.valueFont);
-        const std::string shown = FitText(c, value, cell.R - cell.L - 2 * s.pad);
+        const std::string shown = FitText(c, ScaleText(mark.denominator), cell.R - cell.L - 2 * s.pad);
         c.TextOut(cell.L + s.pad, bottom - s.valueFont, shown);
         const int barL = cell.L + s.pad + c.TextWidth(shown) + 2 * s.pad;
         c.SetFontBold(false);
         c.SetFontHeight(s.captionFont);
-        // The end's label is centred on the bar's end and must stay in the
-        // cell too: a bar whose label runs over gives way to a shorter one.
-        std::optional<ScaleBar> bar;
         std::string end;
-        double maxMM = s.k > 0 ? (cell.R - s.pad - barL) / s.k : 0;
+        if (const std::optional<ScaleBar> bar = FittingBar(mark, barL, cell.R - s.pad, end))
+            Bar(barL, barL + static_cast<int>(bar->mm * s.k), bottom - s.valueFont / 4, end);
+    }
+
+    // The longest round bar from left whose end label, centred on its end,
+    // stays left of right; end is that label. Uses the current font.
+    std::optional<ScaleBar> FittingBar(const SheetScaleMark& mark, int left, int right, std::string& end) {
+        double maxMM = s.k > 0 ? (right - left) / s.k : 0;
         for (int attempt = 0; attempt < 3 && maxMM > 0; ++attempt) {
-            bar = ChooseScaleBar(mark.denominator, maxMM, mark.unitsPerMetre);
-            if (!bar) break;
+            const std::optional<ScaleBar> bar = ChooseScaleBar(mark.denominator, maxMM, mark.unitsPerMetre);
+            if (!bar) return std::nullopt;
             end = NumberText::FormatFloat("0.###", bar->length) + " " + mark.unit;
-            const int over = barL + static_cast<int>(bar->mm * s.k) + c.TextWidth(end) / 2 - (cell.R - s.pad);
-            if (over <= 0) break;
+            const int over = left + static_cast<int>(bar->mm * s.k) + c.TextWidth(end) / 2 - right;
+            if (over <= 0) return bar;
             // At least down to the next shorter round length.
             maxMM = std::min(maxMM - over / s.k, bar->mm * 0.99);
-            bar.reset();
         }
-        if (!bar) return;
-        const int barR = barL + static_cast<int>(bar->mm * s.k);
-        const int barB = bottom - s.valueFont / 4;
-        const int barT = barB - std::max(2, static_cast<int>(s.k * 0.8));
-        const int middle = (barL + barR) / 2;
+        return std::nullopt;
+    }
+
+    void Bar(int left, int right, int bottom, const std::string& end) {
+        const int top = bottom - std::max(2, static_cast<int>(s.k * 0.8));
+        const int middle = (left + right) / 2;
         c.SetPenWidth(1);
         c.SetBrushStyle(BrushStyle::Solid);
         c.SetBrushColor(Colors::Black);
-        c.Rectangle(barL, barT, middle + 1, barB);
+        c.Rectangle(left, top, middle + 1, bottom);
         c.SetBrushStyle(BrushStyle::Clear);
-        c.Rectangle(middle, barT, barR, barB);
-        const int labelTop = barT - s.captionFont - 1;
-        c.TextOut(barL - c.TextWidth("0") / 2, labelTop, "0");
-        c.TextOut(barR - c.TextWidth(end) / 2, labelTop, end);
+        c.Rectangle(middle, top, right, bottom);
+        const int labelTop = top - s.captionFont - 1;
+        c.TextOut(left - c.TextWidth("0") / 2, labelTop, "0");
+        c.TextOut(right - c.TextWidth(end) / 2, labelTop, end);
     }
 
     void Notes(const cRect& cell, const std::string& notes) {
