@@ -47,7 +47,7 @@ PlanState FullPlan() {
         Item(SketchKind::Dimension, {{0, 0}, {10, 0}}, 0),
     };
     plan.sheet = {"Hub Süd", "P-17/3", "B", "Baufeld 4", "Müller & Co", "2024-05-02",
-                  "A. Øre", "B. Çelik", "C. Đurić", "Zeile 1\nZeile 2 \"zitiert\""};
+                  "A. Øre", "B. Çelik", "C. Đurić", "Zeile 1\nZeile 2 \"zitiert\"", SheetScale::Fixed(250), false};
     return plan;
 }
 
@@ -190,6 +190,42 @@ TEST(PlanFile, BadFilesNameTheFirstBadMember) {
         EXPECT_FALSE(result.plan) << file.substr(0, 200);
         EXPECT_EQ(result.error, message) << file.substr(0, 200);
     }
+}
+
+// The sheet's scale is "view", "fit" or the N of 1:N; its watermark true or
+// false. Anything else names the member and opens nothing.
+TEST(PlanFile, SheetScaleAndWatermarkReadAsWrittenAndNothingElse) {
+    struct Read {
+        const char* members;
+        SheetScale scale;
+        bool watermark;
+    };
+    const Read good[] = {
+        {R"("sheet": {})", SheetScale::View(), true},
+        {R"("sheet": {"scale": "view"})", SheetScale::View(), true},
+        {R"("sheet": {"scale": "fit", "watermark": false})", SheetScale::Fit(), false},
+        {R"("sheet": {"scale": 200})", SheetScale::Fixed(200), true},
+        {R"("sheet": {"scale": 1, "watermark": true})", SheetScale::Fixed(1), true},
+        {R"("sheet": {"scale": 1000000})", SheetScale::Fixed(1000000), true},
+    };
+    for (const Read& r : good) {
+        const PlanReadResult result = ReadPlan(File(r.members));
+        ASSERT_TRUE(result) << r.members << ": " << result.error;
+        EXPECT_EQ(result.plan->sheet.scale, r.scale) << r.members;
+        EXPECT_EQ(result.plan->sheet.watermark, r.watermark) << r.members;
+        EXPECT_EQ(ReadPlan(WritePlan(*result.plan)).plan, result.plan) << r.members;
+    }
+    const std::pair<const char*, const char*> bad[] = {
+        {R"("sheet": {"scale": 0})", "sheet.scale: out of range 1..1000000"},
+        {R"("sheet": {"scale": 1000001})", "sheet.scale: out of range 1..1000000"},
+        {R"("sheet": {"scale": -5})", "sheet.scale: out of range 1..1000000"},
+        {R"("sheet": {"scale": 2.5})", "sheet.scale: not an integer"},
+        {R"("sheet": {"scale": "1:200"})", R"(sheet.scale: not "view", "fit" or a whole number)"},
+        {R"("sheet": {"scale": "abc"})", R"(sheet.scale: not "view", "fit" or a whole number)"},
+        {R"("sheet": {"scale": null})", R"(sheet.scale: not "view", "fit" or a whole number)"},
+        {R"("sheet": {"watermark": "no"})", "sheet.watermark: not true or false"},
+    };
+    for (const auto& [members, message] : bad) EXPECT_EQ(ReadPlan(File(members)).error, message) << members;
 }
 
 TEST(PlanFile, TooManyPointsOrObjectsAreRefused) {

@@ -63,7 +63,7 @@ std::vector<Page> Pages() {
 }
 
 SheetFields ShortFields() {
-    return {"Lift A", "R-12", "3", "Quay 4", "Harbour Ltd", "2024-05-02", "Ann", "Bob", "Cy", "Keep clear"};
+    return {"Lift A", "R-12", "3", "Quay 4", "Harbour Ltd", "2024-05-02", "Ann", "Bob", "Cy", "Keep clear", {}, true};
 }
 
 CraneData Crane() {
@@ -73,8 +73,7 @@ CraneData Crane() {
     d.mainBoomAngle = "60.0\xC2\xB0";
     d.extensionLength = "8.00 m";
     d.extensionAngle = "15.0\xC2\xB0";
-    d.outriggers = "shown";
-    d.outriggerSpan = "6.20 m";
+    d.outriggers = "extended, span 6.20 m";
     d.pivotAxle = "1.10 m";
     d.pivotHeight = "2.40 m";
     d.chassis = "90\xC2\xB0";
@@ -182,7 +181,7 @@ TEST(SheetBlock, CraneDataRowsCarryTheirCaptionsAndValuesFlushRight) {
         {"sheet.cranetype", d.craneType},        {"sheet.mainboomlength", d.mainBoomLength},
         {"sheet.mainboomangle", d.mainBoomAngle},      {"sheet.extensionlength", d.extensionLength},
         {"sheet.extensionangle", d.extensionAngle},    {"sheet.outriggers", d.outriggers},
-        {"sheet.outriggerspan", d.outriggerSpan}, {"sheet.pivotaxle", d.pivotAxle},
+        {"sheet.pivotaxle", d.pivotAxle},
         {"sheet.pivotheight", d.pivotHeight},    {"sheet.chassis", d.chassis},
         {"radius", d.radius},                    {"radiusheight", d.radiusHeight},
     };
@@ -206,7 +205,7 @@ TEST(SheetBlock, LongTextsStayInTheirCellsAndNotesWrap) {
     std::string manyWords;
     for (int i = 0; i < 120; ++i) manyWords += "word" + std::to_string(i) + " ";
     const SheetFields f{longWord, longWord, longWord, manyWords, longWord, longWord, manyWords, longWord,
-                        "\xC3\x84" + longWord, "First line\n" + manyWords};
+                        "\xC3\x84" + longWord, "First line\n" + manyWords, {}, true};
     CraneData d = Crane();
     d.craneType = manyWords;
     d.radius = longWord;
@@ -275,6 +274,124 @@ TEST(SheetBlock, LiftCheckFormulasArePrintedWholeOnEveryPage) {
                 from = blank + 1;
             }
         }
+    }
+}
+
+// Long texts as a site manager types them, in every field: each is printed
+// whole inside its own cell (wrapped, smaller if need be), none cut off with
+// an ellipsis and none running over the cell's edge.
+TEST(SheetBlock, LongTitleBlockTextsWrapInsideTheirCells) {
+    const SheetFields f{"Hub Lüftungsgerät mit Kältemaschine auf das Dach der Halle B",
+                        "P-2024-017 Industriepark Nord",
+                        "B nach Ortstermin",
+                        "Industriepark Nord, Halle B, Musterstraße 12–14, 12345 Musterstadt",
+                        "Muster Bau GmbH & Co. KG, Niederlassung Musterstadt, Haustechnik",
+                        "Dienstag, 2. Mai 2024, 07:30 Uhr",
+                        "Dipl.-Ing. Annegret Planermann-Schulze",
+                        "Bernhard Prüfermeister-Oberhausen",
+                        "Christiane Leiterin-Hohenzollern",
+                        "Aufstellfläche verdichtet.\nZufahrt über Tor 2, Gehweg absperren.",
+                        {},
+                        true};
+    for (const Page& page : Pages()) {
+        SCOPED_TRACE(page.name);
+        const SheetLayout s = ComputeSheetLayout(ComputePageLayout(page.W, page.H, page.widthMM));
+        RecordingCanvas canvas;
+        DrawSheetBlock(canvas, s, f, Crane(), Key, {137, 1, "m"});
+        const std::pair<const std::string*, cRect> cells[] = {
+            {&f.title, s.title},       {&f.reference, s.reference},        {&f.revision, s.revision},
+            {&f.site, s.site},         {&f.client, s.client},              {&f.date, s.date},
+            {&f.preparedBy, s.signers[0].name}, {&f.checkedBy, s.signers[1].name}, {&f.approvedBy, s.signers[2].name},
+        };
+        for (const auto& [value, cell] : cells) {
+            std::string printed;
+            for (const RecordedCall& c : canvas.OfKind(RecordedCall::Kind::TextOut)) {
+                if (c.text.front() == '<' || !Inside(c, cell)) continue;
+                EXPECT_EQ(c.text.find("\xE2\x80\xA6"), std::string::npos) << "cut off: " << c.text;
+                printed += (printed.empty() ? "" : " ") + c.text;
+            }
+            EXPECT_EQ(printed, *value) << "printed whole in its cell";
+        }
+        // Every text of the title block lies inside one of its cells.
+        for (const RecordedCall& c : canvas.OfKind(RecordedCall::Kind::TextOut)) {
+            if (!Inside(c, s.titleBlock) && c.points[0].x >= s.titleBlock.R) continue;
+            bool inACell = false;
+            for (const cRect& cell : {s.title, s.scale, s.reference, s.revision, s.date, s.site, s.client,
+                                      s.signers[0].name, s.signers[0].signature, s.signers[0].date,
+                                      s.signers[1].name, s.signers[1].signature, s.signers[1].date,
+                                      s.signers[2].name, s.signers[2].signature, s.signers[2].date, s.notes})
+                inACell = inACell || Inside(c, cell);
+            EXPECT_TRUE(inACell) << "over its cell's edge: " << c.text;
+        }
+    }
+}
+
+// The scale cell beside the title: "1:N" and a bar whose length on paper,
+// at that scale, is the length its end is labelled with.
+TEST(SheetBlock, ScaleCellPrintsTheScaleAndABarOfTheLengthItSays) {
+    struct Case {
+        double denominator, unitsPerMetre;
+        const char* unit;
+        const char* text;
+    };
+    const Case cases[] = {{137.4, 1, "m", "1:137"}, {500, 1, "m", "1:500"}, {20000, 1, "m", "1:20000"},
+                          {250, 3.281, "ft", "1:250"}, {1, 1, "m", "1:1"}};
+    for (const Page& page : Pages()) {
+        const SheetLayout s = ComputeSheetLayout(ComputePageLayout(page.W, page.H, page.widthMM));
+        for (const Case& c : cases) {
+            SCOPED_TRACE(page.name + " " + c.text);
+            RecordingCanvas canvas;
+            DrawSheetBlock(canvas, s, ShortFields(), Crane(), Key, {c.denominator, c.unitsPerMetre, c.unit});
+            const RecordedCall* scale = FindText(canvas, c.text);
+            ASSERT_NE(scale, nullptr);
+            EXPECT_TRUE(Inside(*scale, s.scale));
+            EXPECT_TRUE(Inside(*FindText(canvas, Key("sheet.scale")), s.scale));
+            // The bar: its two halves side by side inside the cell.
+            std::vector<RecordedCall> halves;
+            for (const RecordedCall& r : canvas.OfKind(RecordedCall::Kind::Rectangle))
+                if (r.points[0].x >= s.scale.L && r.points[1].x <= s.scale.R && r.points[0].y >= s.scale.T &&
+                    r.points[1].y <= s.scale.B)
+                    halves.push_back(r);
+            ASSERT_EQ(halves.size(), 2u);
+            const int left = halves[0].points[0].x, right = halves[1].points[1].x;
+            const RecordedCall* end = nullptr;
+            const std::string unit = std::string(" ") + c.unit;
+            for (const RecordedCall& t : canvas.calls) {
+                const CPoint p = t.kind == RecordedCall::Kind::TextOut ? t.points[0] : CPoint{};
+                if (p.x > s.scale.L && p.x < s.scale.R && p.y > s.scale.T && p.y < s.scale.B &&
+                    t.text.size() > unit.size() && t.text.substr(t.text.size() - unit.size()) == unit)
+                    end = &t;
+            }
+            ASSERT_NE(end, nullptr) << "the bar's end is labelled";
+            EXPECT_TRUE(Inside(*end, s.scale)) << end->text;
+            const double labelled = std::stod(end->text);
+            const double onPaperMM = (right - left) / s.k;
+            EXPECT_NEAR(onPaperMM / 1000 * c.denominator * c.unitsPerMetre, labelled,
+                        labelled * 0.02 + c.denominator * c.unitsPerMetre / s.k / 1000)
+                << end->text;
+            EXPECT_GT(right - left, (s.scale.R - s.scale.L) / 6) << "a bar long enough to measure with";
+        }
+    }
+}
+
+// Values flush right keep clear of the frame and of the line between the
+// blocks, also on a small preview where a millimetre is two pixels.
+TEST(SheetBlock, ValuesKeepClearOfTheFrame) {
+    CraneData d = Crane();
+    d.liftCheck = {{"Load (weighed)", "8.00 t"}, {"Utilisation = gross load / capacity", "79.5 % critical lift"}};
+    for (const Page& page : Pages()) {
+        SCOPED_TRACE(page.name);
+        const SheetLayout s = ComputeSheetLayout(ComputePageLayout(page.W, page.H, page.widthMM));
+        RecordingCanvas canvas;
+        DrawSheetBlock(canvas, s, ShortFields(), d, Key);
+        for (const std::string& value : {std::string("8.00 t"), std::string("79.5 % critical lift")}) {
+            const RecordedCall* v = FindText(canvas, value);
+            ASSERT_NE(v, nullptr) << value;
+            EXPECT_LE(v->points[0].x + Width(*v), s.liftBlock.R - 2) << value;
+        }
+        const RecordedCall* type = FindText(canvas, d.craneType);
+        ASSERT_NE(type, nullptr);
+        EXPECT_LE(type->points[0].x + Width(*type), s.craneBlock.R - 2);
     }
 }
 

@@ -1,18 +1,28 @@
 // The program run as a user's script runs it: --report prints the figures
 // the window shows, in the plan's own unit, with no display; a plan that
 // does not read gives one line naming the file and a failing status; the
-// arguments that make no sense fail before anything happens.
+// arguments that make no sense fail before anything happens. --export draws
+// at the scale asked for or the plan's, leaves the watermark off when told,
+// names the file it could not write, and prints the figures the window's
+// export prints, however they were typed.
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTest>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include "app/PageLayout.h"
 #include "app/PlanFileIO.h"
+#include "app/SheetExport.h"
 #include "app/Unit_planer.h"
 #include "platform/NumberText.h"
 
@@ -57,6 +67,33 @@ PlanState SamplePlan(DisplayUnit unit) {
     plan.crane.pivotAxle = -1.2;
     plan.crane.pivotHeight = 2.6;
     return plan;
+}
+
+// The text of a PDF page; empty when poppler's pdftotext is missing.
+QString PdfText(const QString& pdf) {
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty()) return {};
+    QProcess p;
+    p.start("pdftotext", {"-layout", pdf, "-"});
+    p.waitForFinished(60000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+bool HavePdfText() { return !QStandardPaths::findExecutable("pdftotext").isEmpty(); }
+
+// The share of the drawing area's pixels in the watermark's light grey: a
+// grey so light that no line, text or fill of the scene has it, but for a
+// few anti-aliased edges.
+double WatermarkShare(const QImage& page, int pageWidthMM) {
+    const PageLayout layout = ComputePageLayout(page.width(), page.height(), pageWidthMM);
+    long grey = 0, all = 0;
+    for (int y = layout.area.T + 2; y < layout.area.B - 2; ++y) {
+        for (int x = layout.area.L + 2; x < layout.area.R - 2; ++x) {
+            const QRgb p = page.pixel(x, y);
+            ++all;
+            grey += qRed(p) == qGreen(p) && qGreen(p) == qBlue(p) && qRed(p) >= 215 && qRed(p) <= 248;
+        }
+    }
+    return all > 0 ? static_cast<double>(grey) / all : 0;
 }
 
 class ProgramCommandLine : public ::testing::Test {
@@ -309,4 +346,156 @@ TEST_F(ProgramCommandLine, ExportWritesTheSheetWithoutADisplay) {
     EXPECT_EQ(refused.status, 1);
     EXPECT_EQ(refused.err.count('\n'), 1) << refused.err.toStdString();
     EXPECT_FALSE(QFile::exists(odd));
+}
+
+TEST_F(ProgramCommandLine, ScaleIsCheckedBeforeAnythingIsWritten) {
+    QString error;
+    const QString plan = Path("plan.vvplan");
+    ASSERT_TRUE(WritePlanFile(plan, PlanState{}, &error));
+    const QString out = Path("sheet.png");
+    const QList<QStringList> cases = {
+        {"--export", out, plan, "--scale", "0"},
+        {"--export", out, plan, "--scale", "1000001"},
+        {"--export", out, plan, "--scale", "-5"},
+        {"--export", out, plan, "--scale=-5"},
+        {"--export", out, plan, "--scale", "2.5"},
+        {"--export", out, plan, "--scale", "abc"},
+        {"--export", out, plan, "--scale", "1:0"},
+        {"--export", out, plan, "--scale", ""},
+        {"--scale", "200", plan},
+        {"--no-watermark", plan},
+        {"--report", plan, "--scale", "fit"},
+    };
+    for (const QStringList& arguments : cases) {
+        SCOPED_TRACE(arguments.join(' ').toStdString());
+        const Finished run = Program(arguments);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err.count('\n'), 1) << run.err.toStdString();
+        EXPECT_FALSE(QFile::exists(out));
+    }
+}
+
+// The title block prints the scale the drawing is at: the one asked for, the
+// plan's own without --scale, a round one for fit, the view's rounded.
+TEST_F(ProgramCommandLine, ExportDrawsAtTheScaleAskedForOrThePlans) {
+    if (!HavePdfText()) GTEST_SKIP() << "poppler-utils are not installed";
+    QString error;
+    PlanState fixed;
+    fixed.sheet.scale = SheetScale::Fixed(500);
+    ASSERT_TRUE(WritePlanFile(Path("fixed.vvplan"), fixed, &error));
+    ASSERT_TRUE(WritePlanFile(Path("view.vvplan"), PlanState{}, &error));
+    struct Case {
+        const char* plan;
+        QStringList scale;
+        const char* printed;  // a regular expression
+    };
+    const Case cases[] = {
+        {"view.vvplan", {}, R"(1:\d+\b)"},
+        {"view.vvplan", {"--scale", "view"}, R"(1:\d+\b)"},
+        {"view.vvplan", {"--scale", "200"}, R"(1:200\b)"},
+        {"view.vvplan", {"--scale", "1:200"}, R"(1:200\b)"},
+        {"view.vvplan", {"--scale", "fit"}, R"(1:(1|2|25|5)0+\b)"},
+        {"fixed.vvplan", {}, R"(1:500\b)"},
+        {"fixed.vvplan", {"--scale", "1000000"}, R"(1:1000000\b)"},
+    };
+    QString viewScale;
+    for (const Case& c : cases) {
+        SCOPED_TRACE((c.plan + (" " + c.scale.join(' '))).toStdString());
+        const QString out = Path("sheet.pdf");
+        QFile::remove(out);
+        const Finished run = Program(QStringList{"--export", out, Path(c.plan)} + c.scale);
+        ASSERT_EQ(run.status, 0) << run.err.toStdString();
+        const QRegularExpressionMatch printed = QRegularExpression(c.printed).match(PdfText(out));
+        EXPECT_TRUE(printed.hasMatch()) << PdfText(out).toStdString();
+        if (c.scale.isEmpty() && QString(c.plan) == "view.vvplan") viewScale = printed.captured(0);
+        if (c.scale.size() == 2 && c.scale[1] == "view") EXPECT_EQ(printed.captured(0), viewScale);
+    }
+    // The view's scale is its own, not one of the series by chance: 30 m
+    // either side of the crane on the width of A4 comes to about 1:330.
+    const int n = viewScale.mid(2).toInt();
+    EXPECT_GT(n, 250);
+    EXPECT_LT(n, 400);
+}
+
+TEST_F(ProgramCommandLine, WatermarkIsLeftOffWhenThePlanOrTheCommandSaysSo) {
+    QString error;
+    PlanState without;
+    without.sheet.watermark = false;
+    ASSERT_TRUE(WritePlanFile(Path("with.vvplan"), PlanState{}, &error));
+    ASSERT_TRUE(WritePlanFile(Path("without.vvplan"), without, &error));
+    struct Case {
+        const char* plan;
+        bool noWatermark;
+        bool expected;
+    };
+    for (const Case& c : {Case{"with.vvplan", false, true}, Case{"without.vvplan", false, false},
+                          Case{"with.vvplan", true, false}}) {
+        SCOPED_TRACE(std::string(c.plan) + (c.noWatermark ? " --no-watermark" : ""));
+        const QString out = Path("sheet.png");
+        QStringList arguments{"--export", out, Path(c.plan), "--dpi", "60"};
+        if (c.noWatermark) arguments << "--no-watermark";
+        const Finished run = Program(arguments);
+        ASSERT_EQ(run.status, 0) << run.err.toStdString();
+        const QImage page(out);
+        ASSERT_FALSE(page.isNull());
+        const double share = WatermarkShare(page, 210);
+        if (c.expected) {
+            EXPECT_GT(share, 0.05);
+        } else {
+            EXPECT_LT(share, 0.005);
+        }
+    }
+}
+
+TEST_F(ProgramCommandLine, ExportThatCannotWriteNamesTheFile) {
+    QString error;
+    const QString plan = Path("plan.vvplan");
+    ASSERT_TRUE(WritePlanFile(plan, PlanState{}, &error));
+    for (const QString& out : {Path("missing/dir/x.pdf"), QStringLiteral("/nonexistent-folder/sheet.png")}) {
+        const Finished run = Program({"--export", out, plan});
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.err.count('\n'), 1) << run.err.toStdString();
+        EXPECT_TRUE(QString::fromLocal8Bit(run.err).contains(out)) << run.err.toStdString();
+        EXPECT_FALSE(QFile::exists(out));
+    }
+}
+
+// Whatever was typed, the sheet prints each figure in its edit's pattern,
+// taken from the plan: the window's export and the command line's agree.
+TEST_F(ProgramCommandLine, WindowAndCommandLinePrintTheSameFigures) {
+    if (!HavePdfText()) GTEST_SKIP() << "poppler-utils are not installed";
+    NumberText::SetDecimalSeparator('.');
+    struct Case {
+        const char* angle;
+        const char* span;
+    };
+    for (const Case& c : {Case{"55", "7.20"}, Case{"55.0", "7.2"}, Case{"55.000", "7.2000"}}) {
+        SCOPED_TRACE(std::string(c.angle) + " / " + c.span);
+        TFormPlaner window;
+        for (const auto& [name, text] : {std::pair{"edtMainBoomAngle", c.angle}, std::pair{"edtOutrigger", c.span}}) {
+            auto* edit = window.findChild<QLineEdit*>(name);
+            ASSERT_NE(edit, nullptr) << name;
+            edit->selectAll();
+            QTest::keyClicks(edit, text);
+            ASSERT_EQ(edit->text().toStdString(), text);
+        }
+        const CraneData typed = window.CurrentCraneData();
+        EXPECT_EQ(typed.mainBoomAngle, "55.0\xC2\xB0");
+        EXPECT_EQ(typed.outriggers, "extended, span 7.20 m");
+
+        QString error;
+        const QString plan = Path("typed.vvplan");
+        ASSERT_TRUE(WritePlanFile(plan, window.CurrentPlan(), &error));
+        ASSERT_TRUE(ExportSheet(window.Planer(), window.Sheet(), typed, Path("window.pdf"), PageSetup{}, &error))
+            << error.toStdString();
+        const Finished run = Program({"--export", Path("program.pdf"), plan});
+        ASSERT_EQ(run.status, 0) << run.err.toStdString();
+        for (const QString& pdf : {Path("window.pdf"), Path("program.pdf")}) {
+            const QString text = PdfText(pdf);
+            EXPECT_TRUE(text.contains(QString::fromUtf8("55.0\xC2\xB0"))) << pdf.toStdString();
+            EXPECT_TRUE(text.contains("extended, span 7.20 m")) << pdf.toStdString();
+            EXPECT_FALSE(text.contains("shown")) << pdf.toStdString();
+        }
+    }
 }

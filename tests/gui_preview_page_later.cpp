@@ -1,17 +1,19 @@
 // The print preview page is built after the window's first frame. Guards
 // against a page built late that misses what the window was told before (the
-// language, the grid style, the sheet's fields, the paper the plan is laid
-// out on), and against a printer list that is not ready once the window is
+// language, the grid style, the sheet's fields, its scale and watermark, the
+// paper the plan is laid out on), and against a printer list that is not ready once the window is
 // up.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPrinterInfo>
 #include <QRadioButton>
+#include <QSpinBox>
 #include <QToolButton>
 
 #include "app/Unit_planer.h"
@@ -32,7 +34,7 @@ TEST_F(LaterPage, ShowsWhatTheWindowWasToldBeforeItWasBuilt) {
     TFormPlaner w;
     w.tbGerman->click();
     w.tbGridClick();  // dots to lines
-    const SheetFields fields{"Quay crane", "R-1", "C", "Pier 4", "Port", "2025-01-02", "P", "K", "A", "Two\nlines"};
+    const SheetFields fields{"Quay crane", "R-1", "C", "Pier 4", "Port", "2025-01-02", "P", "K", "A", "Two\nlines", SheetScale::Fixed(500), false};
     w.SetSheet(fields);
 
     // The plan reads the same fields whether or not the page is there.
@@ -47,6 +49,9 @@ TEST_F(LaterPage, ShowsWhatTheWindowWasToldBeforeItWasBuilt) {
     EXPECT_EQ(w.edtSheetTitle->text().toStdString(), fields.title);
     EXPECT_EQ(w.edtSheetApprovedBy->text().toStdString(), fields.approvedBy);
     EXPECT_EQ(w.edtSheetNotes->toPlainText().toStdString(), fields.notes);
+    EXPECT_EQ(w.findChild<QComboBox*>("cboSheetScale")->currentText(), "fester Ma\u00DFstab");
+    EXPECT_EQ(w.findChild<QSpinBox*>("spnSheetScale")->value(), 500);
+    EXPECT_FALSE(w.findChild<QCheckBox*>("chkSheetWatermark")->isChecked());
 
     // Building it again changes nothing.
     QLineEdit* const title = w.edtSheetTitle;

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QImage>
@@ -30,6 +31,7 @@
 #include <cmath>
 #include <vector>
 
+#include "app/PlanHistory.h"
 #include "app/SheetExport.h"
 #include "app/Unit_planer.h"
 #include "platform/NumberText.h"
@@ -52,7 +54,7 @@ bool HavePoppler() {
 
 SheetFields Fields() {
     return {"Tower lift north", "REF-4711", "B", "Harbour quay 7", "Acme Build", "2024-06-03",
-            "Petra Planer", "Karl Kontrolle", "Anna Abnahme", "Keep the quay clear during the lift."};
+            "Petra Planer", "Karl Kontrolle", "Anna Abnahme", "Keep the quay clear during the lift.", {}, true};
 }
 
 struct Sheet : ::testing::Test {
@@ -293,13 +295,85 @@ TEST_F(Sheet, ExportButtonWritesTheChosenFileOnThePaperChosen) {
         filter = filters;
         return path("button");
     };
-    w->SetSheet({"Quay", "", "", "", "", "", "", "", "", ""});
+    w->SetSheet({"Quay", "", "", "", "", "", "", "", "", "", {}, true});
     QTest::mouseClick(w->btnExportPng, Qt::LeftButton);
     EXPECT_EQ(proposed, "Quay.png");
     EXPECT_EQ(filter, "PNG (*.png)");
     const QImage png(path("button.png"));
     ASSERT_FALSE(png.isNull()) << "the suffix is added to a name without one";
     EXPECT_EQ(png.size(), SheetPagePixels({SheetPaper::A3, true, 60}, 60));
+}
+
+// The scale and the watermark are the plan's: each choice on the preview
+// page is one undo step that marks the plan changed, and undo shows the
+// choice before it again.
+TEST_F(Sheet, ScaleAndWatermarkChoicesAreStepsOfThePlan) {
+    openPreviewWithoutPrinter();
+    auto* scale = w->findChild<QComboBox*>("cboSheetScale");
+    auto* number = w->findChild<QSpinBox*>("spnSheetScale");
+    auto* mark = w->findChild<QCheckBox*>("chkSheetWatermark");
+    ASSERT_TRUE(scale && number && mark);
+    EXPECT_EQ(scale->currentText(), "as in the view");
+    EXPECT_EQ(scale->itemText(1), "fit to the drawing area");
+    EXPECT_EQ(mark->text(), "Print the watermark");
+    EXPECT_TRUE(mark->isChecked());
+    EXPECT_FALSE(number->isEnabled());
+
+    QUndoStack& stack = w->UndoHistory().Stack();
+    stack.setClean();
+    const int start = stack.index();
+    const QImage before = w->imgPreview->pixmap().toImage();
+    scale->setCurrentIndex(1);
+    EXPECT_EQ(w->Sheet().scale, SheetScale::Fit());
+    EXPECT_TRUE(w->isWindowModified());
+    EXPECT_EQ(stack.index(), start + 1);
+    EXPECT_NE(w->imgPreview->pixmap().toImage(), before) << "the preview shows the fitted drawing";
+
+    scale->setCurrentIndex(2);
+    EXPECT_TRUE(number->isEnabled());
+    EXPECT_EQ(w->Sheet().scale, SheetScale::Fixed(200));
+    number->setFocus();
+    number->selectAll();
+    QTest::keyClicks(number, "250");
+    QTest::keyClick(number, Qt::Key_Return);
+    EXPECT_EQ(w->Sheet().scale, SheetScale::Fixed(250));
+    EXPECT_EQ(stack.index(), start + 3) << "the number typed is one step";
+    mark->click();
+    EXPECT_FALSE(w->Sheet().watermark);
+    EXPECT_EQ(stack.index(), start + 4);
+    EXPECT_EQ(w->CurrentPlan().sheet.scale, SheetScale::Fixed(250));
+    EXPECT_FALSE(w->CurrentPlan().sheet.watermark);
+
+    stack.undo();
+    EXPECT_TRUE(w->Sheet().watermark);
+    EXPECT_TRUE(mark->isChecked());
+    stack.undo();
+    EXPECT_EQ(w->Sheet().scale, SheetScale::Fixed(200));
+    EXPECT_EQ(number->value(), 200);
+    stack.undo();
+    stack.undo();
+    EXPECT_EQ(w->Sheet().scale, SheetScale::View());
+    EXPECT_EQ(scale->currentIndex(), 0);
+    EXPECT_FALSE(w->isWindowModified());
+
+    QTest::mouseClick(w->findChild<QToolButton*>("tbGerman"), Qt::LeftButton);
+    EXPECT_EQ(scale->itemText(0), "wie in der Ansicht");
+    EXPECT_EQ(scale->itemText(2), QString::fromUtf8("fester Ma\xC3\x9F" "stab"));
+    EXPECT_EQ(mark->text(), "Wasserzeichen drucken");
+}
+
+// The outriggers in words: extended with their span, or retracted with none.
+TEST_F(Sheet, OutriggersAreExtendedWithASpanOrRetracted) {
+    QTest::mouseClick(w->findChild<QToolButton*>("tbEnglish"), Qt::LeftButton);
+    EXPECT_EQ(w->CurrentCraneData().outriggers, "extended, span 6.00 m");
+    QTest::mouseClick(w->tbWithOutrigger, Qt::LeftButton);
+    EXPECT_EQ(w->CurrentCraneData().outriggers, "retracted");
+    QTest::mouseClick(w->findChild<QToolButton*>("tbGerman"), Qt::LeftButton);
+    EXPECT_EQ(w->CurrentCraneData().outriggers, "eingefahren");
+    QTest::mouseClick(w->tbWithOutrigger, Qt::LeftButton);
+    EXPECT_EQ(w->CurrentCraneData().outriggers, "ausgefahren, Breite 6.00 m");
+    w->findChild<QRadioButton*>("rbImperial")->click();
+    EXPECT_EQ(w->CurrentCraneData().outriggers, "ausgefahren, Breite 19.69 ft");
 }
 
 // ---- no printer at all ---------------------------------------------------

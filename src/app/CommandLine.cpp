@@ -11,6 +11,8 @@ const QString kExport = QStringLiteral("export");
 const QString kPage = QStringLiteral("page");
 const QString kLandscape = QStringLiteral("landscape");
 const QString kDpi = QStringLiteral("dpi");
+const QString kScale = QStringLiteral("scale");
+const QString kNoWatermark = QStringLiteral("no-watermark");
 
 // The same bounds a printer dialog offers; beyond them a sheet image gets
 // absurdly large or useless.
@@ -43,6 +45,13 @@ CommandLine::CommandLine(const QStringList& arguments) {
                                  .arg(kMinDpi)
                                  .arg(kMaxDpi),
                        QStringLiteral("n")});
+    parser_.addOption({kScale,
+                       QStringLiteral("Scale of the exported drawing: view (as in the window's view), fit (the "
+                                      "smallest of 1:10, 1:20, 1:25, 1:50, 1:100, ... that holds the crane and the "
+                                      "sketch) or N for 1:N (1..%1, also written 1:N). Default: the plan's.")
+                           .arg(MaxSheetScale),
+                       QStringLiteral("view|fit|N")});
+    parser_.addOption({kNoWatermark, QStringLiteral("Export the sheet without the watermark behind the drawing.")});
     parser_.addPositionalArgument(QStringLiteral("plan"), QStringLiteral("The plan file (.vvplan) to open."),
                                   QStringLiteral("[plan]"));
 
@@ -73,7 +82,7 @@ QString CommandLine::Check() {
     const bool exporting = parser_.isSet(kExport);
     if (report && exporting) return QStringLiteral("--report and --export cannot be combined.");
     if (!exporting) {
-        for (const QString& name : {kPage, kLandscape, kDpi})
+        for (const QString& name : {kPage, kLandscape, kDpi, kScale, kNoWatermark})
             if (parser_.isSet(name)) return QStringLiteral("--%1 belongs to --export.").arg(name);
     }
     if (report) {
@@ -102,6 +111,15 @@ QString CommandLine::Check() {
                 return QStringLiteral("--dpi takes a whole number from %1 to %2.").arg(kMinDpi).arg(kMaxDpi);
             export_.dpi = dpi;
         }
+        if (parser_.isSet(kScale)) {
+            export_.scale = ParseSheetScale(parser_.value(kScale).toStdString());
+            if (!export_.scale)
+                return QStringLiteral("--scale takes view, fit or a whole number N from %1 to %2 (or 1:N), not '%3'.")
+                    .arg(MinSheetScale)
+                    .arg(MaxSheetScale)
+                    .arg(parser_.value(kScale));
+        }
+        export_.noWatermark = parser_.isSet(kNoWatermark);
         action_ = Action::Export;
         return {};
     }

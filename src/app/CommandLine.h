@@ -9,17 +9,22 @@
 #include <QStringList>
 #include <optional>
 
+#include "plan/SheetScale.h"
+
 class CommandLine {
 public:
     enum class Action { OpenWindow, Report, Export, Help, Version, Invalid };
 
     // The sheet export asked for with --export; page, orientation and
-    // resolution left open take the export's own defaults.
+    // resolution left open take the export's own defaults, scale and
+    // watermark the plan's.
     struct ExportRequest {
         QString output;
         std::optional<QString> page;  // one of ExportPageNames
         bool landscape = false;
         std::optional<int> dpi;
+        std::optional<SheetScale> scale;
+        bool noWatermark = false;
     };
 
     // arguments as QCoreApplication::arguments() would give them, the

@@ -40,18 +40,21 @@ void cPlaner::SelectCraneType(int type) {
     Form->SetEditText(FormEdit::RotationHeight, NumberText::FormatFloat("0.00", k.rotationHeight * k.unitFactor));
 }
 
-cPlaner::ViewPlacement cPlaner::PlaceView(Canvas& canvas, int L, int T, int R, int B) const {
+ScenePlacement cPlaner::ViewPlacement(Canvas& canvas, int L, int T, int R, int B) const {
     const int band = Draw->RulerBandWidth(canvas);
     const float span = Span();
     const float scale = static_cast<float>((R - band - L) / (2.0 * span));
     const int x = TruncToInt(L + band + span * scale + 0.01 * (R - L - band) * ViewOffset.x);
     const int y = TruncToInt(B - band + 0.01 * (B - T - band) * ViewOffset.y);
-    return {x, y, scale};
+    return {x, y, scale, span};
 }
 
 cRect cPlaner::ApplyView(Canvas& canvas, int L, int T, int R, int B) {
     if (!Form) return {L, T, R, B};
-    const ViewPlacement place = PlaceView(canvas, L, T, R, B);
+    return ApplyPlacement(canvas, ViewPlacement(canvas, L, T, R, B), L, T, R, B);
+}
+
+cRect cPlaner::ApplyPlacement(Canvas& canvas, const ScenePlacement& place, int L, int T, int R, int B) {
     Draw->OriginX = static_cast<float>(place.x);
     Draw->OriginY = static_cast<float>(place.y);
     Draw->Scale = std::isfinite(place.scale) ? place.scale : 0.0f;
@@ -61,15 +64,16 @@ cRect cPlaner::ApplyView(Canvas& canvas, int L, int T, int R, int B) {
 
 std::optional<cRect> cPlaner::WatermarkBox(Canvas& canvas, int L, int T, int R, int B) const {
     if (!Form) return std::nullopt;
-    const ViewPlacement place = PlaceView(canvas, L, T, R, B);
+    const ScenePlacement place = ViewPlacement(canvas, L, T, R, B);
     std::optional<cRect> box = FitImage(L - place.x, T - place.y, R - place.x, B - place.y, Form->Watermark());
     if (box) *box = {box->L + place.x, box->T + place.y, box->R + place.x, box->B + place.y};
     return box;
 }
 
-void cPlaner::ComposeScene(Canvas& canvas, int L, int T, int R, int B) {
+void cPlaner::ComposeScene(Canvas& canvas, int L, int T, int R, int B, const SceneOptions& options) {
     if (!Form) return;
-    const float span = Span();
+    const ScenePlacement place = options.placement ? *options.placement : ViewPlacement(canvas, L, T, R, B);
+    const float span = place.gridSpan;
     Draw->UnitText = Form->Lookup(Form->UnitMode() == 1 ? "_ft" : "_m");
     canvas.SetPenWidth(1);
     canvas.SetPenMode(PenMode::Copy);
@@ -77,14 +81,16 @@ void cPlaner::ComposeScene(Canvas& canvas, int L, int T, int R, int B) {
     canvas.SetPenStyle(PenStyle::Solid);
     canvas.SetBrushStyle(BrushStyle::Solid);
     canvas.SetBrushColor(Colors::White);
-    const cRect r = ApplyView(canvas, L, T, R, B);
+    const cRect r = ApplyPlacement(canvas, place, L, T, R, B);
     canvas.FillRect(r.L, r.T, r.R, r.B);
-    DrawImageFitted(canvas, r.L, r.T, r.R, r.B, Form->Watermark());
+    if (options.watermark) DrawImageFitted(canvas, r.L, r.T, r.R, r.B, Form->Watermark());
     Draw->DrawGrid(canvas, r.L, r.T, r.R, r.B, span);
     Cranes->DrawCrane(Draw->Scale, canvas, 0);
     Draw->DrawAxisSymbol(canvas, r.L, r.T, r.R, r.B);
     Draw->DrawObjects(canvas);
+    Draw->FitRulerLabels = options.fitRulerLabels;
     Draw->DrawRulers(canvas, r.L, r.T, r.R, r.B, span);
+    Draw->FitRulerLabels = false;
 }
 
 void cPlaner::ForwardPrimitive(Canvas& canvas, int type, const cVector3D& P1, const cVector3D& P2, PenMode mode,

@@ -6,12 +6,21 @@
 #include <optional>
 #include <string>
 
+#include "app/DrawingScale.h"
 #include "app/PlanerForm.h"
 #include "crane/Ccranes.h"
 #include "geometry/Cvector3d.h"
 #include "platform/PixelRect.h"
 #include "view/Cdraw.h"
 
+
+// What a drawing on paper asks of the scene beyond the screen's view.
+struct SceneOptions {
+    std::optional<ScenePlacement> placement;  // the view's own when not given
+    bool watermark = true;
+    // No ruler label cut off at the edges or running into the other ruler.
+    bool fitRulerLabels = false;
+};
 
 class cPlaner {
 public:
@@ -25,7 +34,13 @@ public:
     // Sets the transform on the canvas (scale, origin) and returns the visible
     // rectangle in the canvas's new logical coordinates.
     cRect ApplyView(Canvas& canvas, int L, int T, int R, int B);
-    void ComposeScene(Canvas& canvas, int L, int T, int R, int B);
+    // Where the view puts the scene on the canvas; sets the canvas's font.
+    ScenePlacement ViewPlacement(Canvas& canvas, int L, int T, int R, int B) const;
+    void ComposeScene(Canvas& canvas, int L, int T, int R, int B, const SceneOptions& options = {});
+    // Everything the scene draws that a drawing at a scale must hold: the
+    // crane with its boom as drawn and every sketch figure, in display
+    // units; texts measured on canvas.
+    SceneContent Content(Canvas& canvas) const;
     // The device pixels ComposeScene puts the watermark into for the same
     // canvas and rectangle; none without a watermark. Leaves the view as it
     // is (it sets the canvas's font, as composing does), so the watermark can
@@ -42,11 +57,5 @@ public:
     cVector3D ViewOffset{-15, 0, 0};
 
 private:
-    // The scene's origin on the canvas and its pixels per display unit.
-    struct ViewPlacement {
-        int x = 0;
-        int y = 0;
-        float scale = 0;
-    };
-    ViewPlacement PlaceView(Canvas& canvas, int L, int T, int R, int B) const;
+    cRect ApplyPlacement(Canvas& canvas, const ScenePlacement& place, int L, int T, int R, int B);
 };

@@ -17,6 +17,7 @@
 #include "app/QtResources.h"
 #include "app/SheetBlock.h"
 #include "app/SheetLayout.h"
+#include "app/SheetScene.h"
 #include "app/WebAddress.h"
 #include "view/ImageFit.h"
 #include "platform/QtCanvas.h"
@@ -48,17 +49,22 @@ void PlayPageMetafile(QPainter& painter, const QPicture& metafile, int left, int
     painter.restore();
 }
 
-void CreatePageMetafile(cPlaner& planer, QPaintDevice& target, QPicture& metafile, int width, int height) {
+ScenePlacement CreatePageMetafile(cPlaner& planer, QPaintDevice& target, QPicture& metafile, int width, int height,
+                                  const SheetDrawing* drawing) {
     // A picture reports the screen's resolution, not the target's: the
     // canvas turns points into target pixels itself, the picture records
     // those pixels, and PlayPageMetafile plays them back one to one.
     QtCanvas recorder(target.logicalDpiY());
     recorder.Attach(&metafile);
-    if (!recorder.IsAttached()) return;
+    if (!recorder.IsAttached()) return {};
     recorder.SetClipRect(0, 0, width, height);
-    planer.ComposeScene(recorder, 0, 0, width, height);
+    const SceneOptions options = drawing ? SheetSceneOptions(planer, recorder, width, height, *drawing) : SceneOptions{};
+    const ScenePlacement placed =
+        options.placement ? *options.placement : planer.ViewPlacement(recorder, 0, 0, width, height);
+    planer.ComposeScene(recorder, 0, 0, width, height, options);
     recorder.Detach();
     metafile.setBoundingRect(QRect(0, 0, width, height));
+    return placed;
 }
 
 void DrawPage(cPlaner& planer, QtCanvas& canvas, QPaintDevice& device, int W, int H, int pageWidthMM,
@@ -77,16 +83,24 @@ void DrawPage(cPlaner& planer, QtCanvas& canvas, QPaintDevice& device, int W, in
     canvas.SetFontHeight(page.titleFont);
     canvas.FillRect(0, 0, W, H);
 
+    const cPlanerForm& form = *planer.Form;
     const cRect& area = page.area;
+    SheetScaleMark mark;
     if (area.R > area.L && area.B > area.T) {
         QPicture scene;
-        CreatePageMetafile(planer, device, scene, area.R - area.L, area.B - area.T);
+        // The logo box hangs into the area's top right; fitted figures keep
+        // below it.
+        const SheetDrawing drawing{fields.scale, fields.watermark, page.k, page.logoBox.B - area.T};
+        const ScenePlacement placed =
+            CreatePageMetafile(planer, device, scene, area.R - area.L, area.B - area.T, &drawing);
         PlayPageMetafile(*canvas.Painter(), scene, area.L, area.T);
+        const PaperScale paper = SheetPaperScale(planer, page.k);
+        mark = {ScaleDenominator(placed.scale, paper), paper.unitsPerMetre,
+                form.Lookup(form.UnitMode() == 1 ? "_ft" : "_m")};
     }
 
-    const cPlanerForm& form = *planer.Form;
     DrawSheetBlock(canvas, ComputeSheetLayout(page), fields, crane,
-                   [&form](const std::string& key) { return form.Lookup(key); });
+                   [&form](const std::string& key) { return form.Lookup(key); }, mark);
 
     canvas.SetPenWidth(page.framePen);
     canvas.SetBrushStyle(BrushStyle::Solid);

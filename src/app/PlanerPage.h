@@ -3,6 +3,8 @@
 // kept out of cPlaner so that the core needs no Qt.
 #include <string>
 
+#include "app/DrawingScale.h"
+
 class QImage;
 class QPaintDevice;
 class QPicture;
@@ -10,6 +12,7 @@ class QPrinter;
 class QtCanvas;
 class cPlaner;
 struct CraneData;
+struct SheetDrawing;
 struct SheetFields;
 
 // Draws the whole page on a canvas attached to device, whose W x H pixels
@@ -25,4 +28,7 @@ void PrintPage(cPlaner& planer, QPrinter& printer, const std::string& jobTitle, 
                const CraneData& crane);
 // Records the scene for a drawing area of width x height target pixels;
 // fonts given in points come out at their physical size on the target.
-void CreatePageMetafile(cPlaner& planer, QPaintDevice& target, QPicture& metafile, int width, int height);
+// Without a sheet's drawing it is the view's scene as on the screen. Returns
+// where the scene went.
+ScenePlacement CreatePageMetafile(cPlaner& planer, QPaintDevice& target, QPicture& metafile, int width, int height,
+                                  const SheetDrawing* drawing = nullptr);

@@ -1,9 +1,16 @@
 #include "app/SheetBlock.h"
 
 #include <algorithm>
+#include <array>
+
+#include "app/DrawingScale.h"
+#include "platform/NumberText.h"
 
 namespace {
 const std::string kEllipsis = "\xE2\x80\xA6";
+
+// The sizes a text is tried at, as shares of its own, before it is cut.
+constexpr std::array<double, 5> kShrinkSteps = {1.0, 0.9, 0.8, 0.7, 0.6};
 
 // Drops the last UTF-8 code point.
 void PopCodePoint(std::string& s) {
@@ -55,16 +62,84 @@ public:
     }
 
     // A captioned cell; the value sits at the bottom, an empty one leaves
-    // the cell free for the hand.
+    // the cell free for the hand. A value too long for one line wraps under
+    // the caption, in a smaller font where need be; only what does not fit
+    // even then ends in an ellipsis.
     void Cell(const cRect& cell, const std::string& key, const std::string& value, int font, bool bold = false) {
         Box(cell);
         Caption(cell, key);
         if (value.empty()) return;
         c.SetFontBold(bold);
         c.SetFontColor(Colors::Black);
-        c.SetFontHeight(font);
-        c.TextOut(cell.L + s.pad, cell.B - s.pad / 2 - font, FitText(c, value, cell.R - cell.L - 2 * s.pad));
+        const int width = cell.R - cell.L - 2 * s.pad;
+        const int bottom = cell.B - s.pad / 2;
+        const int room = bottom - (cell.T + s.pad / 2 + s.captionFont);
+        std::vector<std::string> lines;
+        int size = font;
+        for (const double scale : kShrinkSteps) {
+            size = std::max(1, static_cast<int>(font * scale));
+            c.SetFontHeight(size);
+            const int fit = std::max(1, room / size);
+            lines = WrapText(c, value, width, fit + 1);
+            if (static_cast<int>(lines.size()) <= fit) break;
+            if (scale == kShrinkSteps.back()) lines = WrapText(c, value, width, fit);
+        }
+        int y = bottom - static_cast<int>(lines.size()) * size;
+        for (const std::string& line : lines) {
+            c.TextOut(cell.L + s.pad, y, line);
+            y += size;
+        }
         c.SetFontBold(false);
+    }
+
+    // "1:N" at the bottom left, beside it a bar of a round length in the
+    // display unit, half filled, with its ends labelled.
+    void Scale(const cRect& cell, const SheetScaleMark& mark) {
+        Box(cell);
+        Caption(cell, "sheet.scale");
+        if (!(mark.denominator > 0)) return;
+        const int bottom = cell.B - s.pad / 2;
+        c.SetFontBold(true);
+        c.SetFontColor(Colors::Black);
+        c.SetFontHeight(s.valueFont);
+        const std::string shown = FitText(c, ScaleText(mark.denominator), cell.R - cell.L - 2 * s.pad);
+        c.TextOut(cell.L + s.pad, bottom - s.valueFont, shown);
+        const int barL = cell.L + s.pad + c.TextWidth(shown) + 2 * s.pad;
+        c.SetFontBold(false);
+        c.SetFontHeight(s.captionFont);
+        std::string end;
+        if (const std::optional<ScaleBar> bar = FittingBar(mark, barL, cell.R - s.pad, end))
+            Bar(barL, barL + static_cast<int>(bar->mm * s.k), bottom - s.valueFont / 4, end);
+    }
+
+    // The longest round bar from left whose end label, centred on its end,
+    // stays left of right; end is that label. Uses the current font.
+    std::optional<ScaleBar> FittingBar(const SheetScaleMark& mark, int left, int right, std::string& end) {
+        double maxMM = s.k > 0 ? (right - left) / s.k : 0;
+        for (int attempt = 0; attempt < 3 && maxMM > 0; ++attempt) {
+            const std::optional<ScaleBar> bar = ChooseScaleBar(mark.denominator, maxMM, mark.unitsPerMetre);
+            if (!bar) return std::nullopt;
+            end = NumberText::FormatFloat("0.###", bar->length) + " " + mark.unit;
+            const int over = left + static_cast<int>(bar->mm * s.k) + c.TextWidth(end) / 2 - right;
+            if (over <= 0) return bar;
+            // At least down to the next shorter round length.
+            maxMM = std::min(maxMM - over / s.k, bar->mm * 0.99);
+        }
+        return std::nullopt;
+    }
+
+    void Bar(int left, int right, int bottom, const std::string& end) {
+        const int top = bottom - std::max(2, static_cast<int>(s.k * 0.8));
+        const int middle = (left + right) / 2;
+        c.SetPenWidth(1);
+        c.SetBrushStyle(BrushStyle::Solid);
+        c.SetBrushColor(Colors::Black);
+        c.Rectangle(left, top, middle + 1, bottom);
+        c.SetBrushStyle(BrushStyle::Clear);
+        c.Rectangle(middle, top, right, bottom);
+        const int labelTop = top - s.captionFont - 1;
+        c.TextOut(left - c.TextWidth("0") / 2, labelTop, "0");
+        c.TextOut(right - c.TextWidth(end) / 2, labelTop, end);
     }
 
     void Notes(const cRect& cell, const std::string& notes) {
@@ -98,15 +173,22 @@ public:
         return headB;
     }
 
+    // A row whose caption and value do not fit side by side is set
+    // smaller, step by step, before either is shortened.
     void Table(const cRect& block, const std::string& headingKey,
                const std::vector<std::pair<std::string, std::string>>& rows) {
         const int inner = block.R - block.L - 2 * s.pad;
         const int headB = Heading(block, headingKey);
-        c.SetFontHeight(s.dataFont);
         int y = headB;
         for (const auto& [caption, value] : rows) {
             if (y + s.dataRowHeight > block.B) break;
-            const int textTop = y + (s.dataRowHeight - s.dataFont) / 2;
+            int font = s.dataFont;
+            for (const double scale : kShrinkSteps) {
+                font = std::max(1, static_cast<int>(s.dataFont * scale));
+                c.SetFontHeight(font);
+                if (c.TextWidth(value) + s.pad + c.TextWidth(caption) <= inner) break;
+            }
+            const int textTop = y + (s.dataRowHeight - font) / 2;
             c.SetFontColor(Colors::Black);
             const std::string v = FitText(c, value, inner);
             const int vw = v.empty() ? 0 : c.TextWidth(v);
@@ -136,7 +218,7 @@ public:
         };
         std::vector<Row> laid;
         int font = s.dataFont, lineHeight = 0;
-        for (const double scale : {1.0, 0.9, 0.8, 0.7, 0.6}) {
+        for (const double scale : kShrinkSteps) {
             font = std::max(1, static_cast<int>(s.dataFont * scale));
             lineHeight = font + font / 4 + 1;
             c.SetFontHeight(font);
@@ -236,7 +318,7 @@ std::string CraneTypeKey(int type) {
 }
 
 void DrawSheetBlock(Canvas& canvas, const SheetLayout& s, const SheetFields& f, const CraneData& crane,
-                    const SheetText& text) {
+                    const SheetText& text, const SheetScaleMark& scale) {
     if (s.block.R <= s.block.L || s.block.B <= s.block.T) return;
     canvas.SetPenMode(PenMode::Copy);
     canvas.SetPenStyle(PenStyle::Solid);
@@ -247,6 +329,7 @@ void DrawSheetBlock(Canvas& canvas, const SheetLayout& s, const SheetFields& f, 
     BlockPainter p(canvas, s, text);
 
     p.Cell(s.title, "sheet.title", f.title, s.titleFont, true);
+    p.Scale(s.scale, scale);
     p.Cell(s.reference, "sheet.reference", f.reference, s.valueFont);
     p.Cell(s.revision, "sheet.revision", f.revision, s.valueFont);
     p.Cell(s.date, "sheet.date", f.date, s.valueFont);
@@ -268,7 +351,6 @@ void DrawSheetBlock(Canvas& canvas, const SheetLayout& s, const SheetFields& f, 
              {text("sheet.extensionlength"), crane.extensionLength},
              {text("sheet.extensionangle"), crane.extensionAngle},
              {text("sheet.outriggers"), crane.outriggers},
-             {text("sheet.outriggerspan"), crane.outriggerSpan},
              {text("sheet.pivotaxle"), crane.pivotAxle},
              {text("sheet.pivotheight"), crane.pivotHeight},
              {text("sheet.chassis"), crane.chassis},

@@ -17,7 +17,8 @@ struct CraneData {
     std::string craneType;  // the type's name in the current language
     std::string mainBoomLength, mainBoomAngle;
     std::string extensionLength, extensionAngle;
-    std::string outriggers, outriggerSpan;
+    // "extended, span 7.20 m" or "retracted": the span only where it stands.
+    std::string outriggers;
     std::string pivotAxle, pivotHeight;
     std::string chassis;
     std::string radius, radiusHeight;
@@ -28,6 +29,15 @@ struct CraneData {
     bool operator==(const CraneData&) const = default;
 };
 
+// The drawing's scale as the title block prints it: "1:N" and a scale bar of
+// a round length in the display unit. A denominator of 0 leaves the cell to
+// the hand.
+struct SheetScaleMark {
+    double denominator = 0;
+    double unitsPerMetre = 1;  // 1 for metres, 3.281 for feet
+    std::string unit = "m";
+};
+
 // Looks up a caption by its language key.
 using SheetText = std::function<std::string(const std::string& key)>;
 
@@ -35,7 +45,7 @@ using SheetText = std::function<std::string(const std::string& key)>;
 std::string CraneTypeKey(int type);
 
 void DrawSheetBlock(Canvas& canvas, const SheetLayout& layout, const SheetFields& fields, const CraneData& crane,
-                    const SheetText& text);
+                    const SheetText& text, const SheetScaleMark& scale = {});
 
 // The text, shortened with an ellipsis where it is wider than width.
 std::string FitText(Canvas& canvas, const std::string& text, int width);

@@ -113,8 +113,10 @@ bool ExportSheet(cPlaner& planer, const SheetFields& fields, const CraneData& cr
     if (suffix == "png" && (setup.dpi < 10 || setup.dpi > 2400))
         return Fail(error, QStringLiteral("A resolution of %1 dpi is outside 10 to 2400 dpi.").arg(setup.dpi));
 
+    // Qt's reasons ("No such file or directory") do not say which file.
+    auto failedOn = [&](const QSaveFile& f) { return Fail(error, QStringLiteral("%1: %2").arg(path, f.errorString())); };
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return Fail(error, file.errorString());
+    if (!file.open(QIODevice::WriteOnly)) return failedOn(file);
     bool ok = false;
     if (suffix == "pdf")
         ok = WritePdf(planer, file, setup, fields, crane);
@@ -126,6 +128,6 @@ bool ExportSheet(cPlaner& planer, const SheetFields& fields, const CraneData& cr
         file.cancelWriting();
         return Fail(error, QStringLiteral("The page could not be drawn into %1.").arg(path));
     }
-    if (!file.commit()) return Fail(error, file.errorString());
+    if (!file.commit()) return failedOn(file);
     return true;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // The arithmetic of the sheet block along the bottom of the page frame: the
-// title block (title, reference, revision, date of the lift, site, client,
-// the three signatures and the notes), the crane data a checker signs, and
+// title block (title, the drawing's scale, reference, revision, date of the
+// lift, site, client, the three signatures and the notes), the crane data a
+// checker signs, and
 // the room kept for the lift check. Device units of the target, derived from
 // the page's millimetre scale, so the block looks the same on every paper.
 #include "app/PageLayout.h"
@@ -19,11 +20,13 @@ struct SheetLayout {
     cRect liftBlock;    // right part, kept for the lift check
 
     cRect title;
+    cRect scale;  // beside the title: 1:N and its scale bar
     cRect reference, revision, date;
     cRect site, client;
     SheetSignatureRow signers[3];  // prepared, checked, approved
     cRect notes;
 
+    double k = 0;           // device units per millimetre, as the page's
     int pad = 0;            // inner distance of text from a cell's edge
     int captionFont = 0;    // cell height of the captions in the cells
     int valueFont = 0;      // cell height of the filled-in values
@@ -36,7 +39,7 @@ struct SheetLayout {
 };
 
 // The number of rows the crane data block holds below its heading.
-constexpr int kSheetCraneRows = 12;
+constexpr int kSheetCraneRows = 11;
 
 // An all-zero layout for a page without a scale.
 SheetLayout ComputeSheetLayout(const PageLayout& page);

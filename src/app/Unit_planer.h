@@ -45,6 +45,7 @@ class QScrollArea;
 class QSpinBox;
 class QStackedWidget;
 class QToolBar;
+class SheetScalePanel;
 class QToolButton;
 class QtTranslations;
 class SpinButton;
@@ -98,6 +99,8 @@ public:
     // The plan as the window holds it, and a plan shown in the window
     // (Unit_planer_plan.cpp).
     PlanState CurrentPlan() const;
+    // Its crane set-up alone, without copying the sketch.
+    CraneSetup CurrentCrane() const;
     void ShowPlan(const PlanState& plan);
     // The plan as a document (Unit_planer_file.cpp). OpenPlanFile shows a
     // message and keeps the plan as it is when the file cannot be opened.
@@ -154,7 +157,7 @@ public:
     // shows them in the preview page's edits.
     const SheetFields& Sheet() const { return SheetData; }
     void SetSheet(const SheetFields& fields);
-    // The crane figures of the sheet, as the window shows them now.
+    // The crane figures of the sheet, from the plan the window holds now.
     CraneData CurrentCraneData() const;
     // Paper, orientation and PNG resolution as chosen on the preview page.
     PageSetup CurrentPageSetup();
@@ -261,6 +264,7 @@ public slots:
     void btnPrinterSetupClick();
     void cboPaperSizeChange();
     void SheetEdited();
+    void SheetScaleChanged();
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -350,6 +354,7 @@ public:
               *edtSheetSite = nullptr, *edtSheetClient = nullptr, *edtSheetDate = nullptr,
               *edtSheetPreparedBy = nullptr, *edtSheetCheckedBy = nullptr, *edtSheetApprovedBy = nullptr;
     QPlainTextEdit* edtSheetNotes = nullptr;
+    SheetScalePanel* pnlSheetScale = nullptr;  // cboSheetScale, spnSheetScale, chkSheetWatermark
     QToolButton *sbMoveViewYUp = nullptr, *sbMoveViewXLeft = nullptr, *sbMoveViewCenter = nullptr,
                 *sbMoveViewXRight = nullptr, *sbMoveViewYDown = nullptr;
 

@@ -163,6 +163,8 @@ void TFormPlaner::applyPreviewLanguage() {
     sbMoveViewYDown->setToolTip(T("moveviewdown"));
     sbMoveViewXLeft->setToolTip(T("moveviewleft"));
     sbMoveViewXRight->setToolTip(T("moveviewright"));
+    // the paper, scale and sheet groups below them
+    applySheetLanguage();
 }
 
 void TFormPlaner::LoadLanguage(int id) {

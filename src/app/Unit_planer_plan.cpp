@@ -33,11 +33,9 @@ std::string EditTextFor(const std::string& pattern, double value) {
 
 }  // namespace
 
-PlanState TFormPlaner::CurrentPlan() const {
-    PlanState plan;
+CraneSetup TFormPlaner::CurrentCrane() const {
     const double toMetres = 1.0 / DisplayPerMetre(Unit);
-    plan.unit = Unit == 1 ? DisplayUnit::Imperial : DisplayUnit::Metric;
-    CraneSetup& crane = plan.crane;
+    CraneSetup crane;
     crane.type = cboCraneType->currentIndex();
     crane.mainBoomLength = ReadNumber(EditText(FormEdit::MainBoomLength)) * toMetres;
     crane.mainBoomAngle = ReadNumber(EditText(FormEdit::MainBoomAngle));
@@ -49,6 +47,14 @@ PlanState TFormPlaner::CurrentPlan() const {
     crane.pivotAxle = ReadNumber(EditText(FormEdit::RotateAxle)) * toMetres;
     crane.pivotHeight = ReadNumber(EditText(FormEdit::RotationHeight)) * toMetres;
     crane.chassis = ChassisOrientationTag;
+    return crane;
+}
+
+PlanState TFormPlaner::CurrentPlan() const {
+    PlanState plan;
+    const double toMetres = 1.0 / DisplayPerMetre(Unit);
+    plan.unit = Unit == 1 ? DisplayUnit::Imperial : DisplayUnit::Metric;
+    plan.crane = CurrentCrane();
     plan.view.span = ViewSpanTag;
     plan.view.offsetX = PlanerCore->ViewOffset.x;
     plan.view.offsetY = PlanerCore->ViewOffset.y;

@@ -1,6 +1,6 @@
-// The plan sheet on the preview page: paper size, export buttons and the
-// title-block fields, the crane figures the sheet prints, and exporting
-// through a save dialog.
+// The plan sheet on the preview page: paper size, export buttons, the
+// drawing's scale and watermark, the title-block fields, the crane figures
+// the sheet prints, and exporting through a save dialog.
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFrame>
@@ -16,6 +16,8 @@
 #include <QStackedWidget>
 
 #include "app/PanelWidgets.h"
+#include "app/SheetFigures.h"
+#include "app/SheetScalePanel.h"
 #include "app/Unit_planer.h"
 #include "plan/PlanFile.h"
 
@@ -85,7 +87,11 @@ int TFormPlaner::createSheetPanels(QWidget* inner, int top) {
     exportCaption->setObjectName("lblExport");
     exportCaption->setGeometry(10, 92, 212, 18);
 
-    const int sheetTop = top + 156;
+    pnlSheetScale = new SheetScalePanel(inner);
+    pnlSheetScale->setGeometry(4, top + 156, 232, 112);
+    connect(pnlSheetScale, &SheetScalePanel::changed, this, &TFormPlaner::SheetScaleChanged);
+
+    const int sheetTop = top + 156 + 118;
     const int notesTop = 24 + kFieldCount * kFieldStep;
     pnlSheet = SidePanel(inner, "pnlSheet", sheetTop, notesTop + 18 + 96 + 8);
     pnlSheetTitle = PanelTitle(pnlSheet, "pnlSheetTitle");
@@ -126,6 +132,7 @@ void TFormPlaner::applySheetLanguage() {
     for (int i = 0; i < kFieldCount; ++i)
         pnlSheet->findChild<QLabel*>(QString::fromLatin1(kFieldNames[i]).replace("edt", "lbl"))->setText(T(kFieldKeys[i]));
     pnlSheet->findChild<QLabel*>("lblSheetNotes")->setText(T("sheet.notes"));
+    pnlSheetScale->ApplyLanguage([this](const char* key) { return Language->Lookup(key); });
 }
 
 void TFormPlaner::SetSheet(const SheetFields& fields) {
@@ -139,6 +146,14 @@ void TFormPlaner::showSheetFields() {
     for (const auto& [edit, member] : sheetEdits()) edit->setText(QString::fromStdString(SheetData.*member));
     const QSignalBlocker quiet(edtSheetNotes);
     edtSheetNotes->setPlainText(QString::fromStdString(SheetData.notes));
+    pnlSheetScale->Show(SheetData.scale, SheetData.watermark);
+}
+
+void TFormPlaner::SheetScaleChanged() {
+    SheetData.scale = pnlSheetScale->Scale();
+    SheetData.watermark = pnlSheetScale->Watermark();
+    // The plan keeps both, so the refresh makes the change an undo step.
+    RefreshView();
 }
 
 void TFormPlaner::SheetEdited() {
@@ -165,23 +180,9 @@ void TFormPlaner::SheetEdited() {
 }
 
 CraneData TFormPlaner::CurrentCraneData() const {
-    const std::string unit = UnitLabel();
-    const std::string degrees = "\xC2\xB0";
-    auto length = [&](FormEdit e) { return EditText(e) + " " + unit; };
-    auto angle = [&](FormEdit e) { return EditText(e) + degrees; };
-    CraneData d;
-    d.craneType = Language->Lookup(CraneTypeKey(cboCraneType->currentIndex()));
-    d.mainBoomLength = length(FormEdit::MainBoomLength);
-    d.mainBoomAngle = angle(FormEdit::MainBoomAngle);
-    d.extensionLength = length(FormEdit::ExtensionLength);
-    d.extensionAngle = angle(FormEdit::ExtensionAngle);
-    d.outriggers = Language->Lookup(WithOutriggerTag == 0 ? "sheet.outriggers.shown" : "sheet.outriggers.hidden");
-    d.outriggerSpan = length(FormEdit::Outrigger);
-    d.pivotAxle = length(FormEdit::RotateAxle);
-    d.pivotHeight = length(FormEdit::RotationHeight);
-    d.chassis = std::to_string(ChassisOrientationTag) + degrees;
-    d.radius = lblInfoRadius->text().toStdString() + " " + unit;
-    d.radiusHeight = lblInfoRadiusHeight->text().toStdString() + " " + unit;
+    CraneData d = SheetCraneData(CurrentCrane(), Unit == 1 ? DisplayUnit::Imperial : DisplayUnit::Metric,
+                                 lblInfoRadius->text().toStdString(), lblInfoRadiusHeight->text().toStdString(),
+                                 [this](const std::string& key) { return Language->Lookup(key); });
     d.liftCheck = CurrentLiftLines();
     return d;
 }

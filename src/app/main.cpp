@@ -56,7 +56,11 @@ int ExportPlan(const CommandLine& command) {
     if (request.page) setup.paper = PaperFromName(*request.page).value_or(SheetPaper::A4);
     setup.landscape = request.landscape;
     if (request.dpi) setup.dpi = *request.dpi;
-    return ExportPlanSheet(request.output, ReadPlanFile(command.planPath()), setup);
+    // Scale and watermark are the plan's unless asked otherwise for this export.
+    PlanReadResult read = ReadPlanFile(command.planPath());
+    if (read && request.scale) read.plan->sheet.scale = *request.scale;
+    if (read && request.noWatermark) read.plan->sheet.watermark = false;
+    return ExportPlanSheet(request.output, read, setup);
 }
 
 // Runs work on a thread of its own beside the main thread. Every such piece

@@ -232,8 +232,24 @@ void ReadSketch(const Value& v, const Path& at, std::vector<SketchItem>& sketch)
     for (rapidjson::SizeType i = 0; i < v.Size(); ++i) sketch.push_back(ReadSketchItem(Fields(v[i], at.Element(i))));
 }
 
+// "view", "fit" or the N of 1:N as a number.
+void ReadSheetScale(const Fields& sheet, SheetScale& scale) {
+    const Value* v = sheet.Find("scale");
+    if (!v) return;
+    const Path at = sheet.At().Member("scale");
+    const std::string_view named = v->IsString() ? std::string_view(v->GetString(), v->GetStringLength()) : "";
+    if (named == "view" || named == "fit") {
+        scale = named == "view" ? SheetScale::View() : SheetScale::Fit();
+        return;
+    }
+    if (!v->IsNumber()) Fail(at, "not \"view\", \"fit\" or a whole number");
+    scale = SheetScale::Fixed(Integer(*v, at, MinSheetScale, MaxSheetScale));
+}
+
 void ReadSheet(const Fields& sheet, SheetFields& s) {
     for (const auto& [key, field] : SheetFieldNames) sheet.String(key.data(), s.*field);
+    ReadSheetScale(sheet, s.scale);
+    sheet.Boolean("watermark", s.watermark);
 }
 
 // Masses, forces, pressures and lengths of the lift check: from 0 to a bound

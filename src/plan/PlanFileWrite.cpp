@@ -92,12 +92,23 @@ void WriteSketch(Out& out, const std::vector<SketchItem>& sketch) {
     out.text += sketch.empty() ? "],\n" : "\n  ],\n";
 }
 
+void WriteSheetDrawing(Out& out, const SheetFields& sheet) {
+    out.text += ",\n    ";
+    if (sheet.scale.kind == SheetScale::Kind::Fixed)
+        out.Integer("scale", sheet.scale.denominator);
+    else
+        out.String("scale", sheet.scale.kind == SheetScale::Kind::Fit ? "fit" : "view");
+    out.text += ",\n    \"watermark\": ";
+    out.text += sheet.watermark ? "true" : "false";
+}
+
 void WriteSheet(Out& out, const SheetFields& sheet) {
     out.text += "  \"sheet\": {";
     for (const auto& [key, field] : SheetFieldNames) {
         out.text += key == SheetFieldNames.front().key ? "\n    " : ",\n    ";
         out.String(key, sheet.*field);
     }
+    WriteSheetDrawing(out, sheet);
     out.text += "\n  }";
 }
 

@@ -62,6 +62,11 @@ public:
     float OriginY = 0;
     float Scale = 0;
     int GridType = 1;
+    // On paper: a ruler label that would be cut off at the drawing's edge or
+    // run into the other ruler is left out, the labels carry as many
+    // decimals as the grid step needs, and their font shrinks until the
+    // widest of them fits a step. The screen keeps its rulers as they are.
+    bool FitRulerLabels = false;
     bool ShapeInProgress = false;
     bool DragInProgress = false;
 

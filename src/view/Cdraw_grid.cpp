@@ -121,6 +121,26 @@ void PlainPen(Canvas& canvas, int colour) {
     canvas.SetPenColor(colour);
 }
 
+// One decimal, or as many as a grid step below a tenth needs to show
+// every label apart (a step of 0.05 m reads 0.05, 0.10, ...).
+std::string LabelPattern(float step) {
+    std::string pattern = "0.0";
+    for (double s = step; s > 0 && s < 0.1 - 1e-9 && pattern.size() < 8; s *= 10) pattern += '0';
+    return pattern;
+}
+
+// The longest label of the rulers (the ends of the bottom one and the zero
+// with its unit) and a blank, so neighbours keep apart.
+std::string WidestLabel(const GridIndices& idx, const std::string& pattern, const std::string& unit) {
+    std::string widest = NumberText::FormatFloat(pattern, 0) + unit;
+    for (const double v : {static_cast<double>(idx.colStart), idx.colLimit, static_cast<double>(idx.rowStart),
+                           idx.rowLimit}) {
+        const std::string text = NumberText::FormatFloat(pattern, v);
+        if (text.size() > widest.size()) widest = text;
+    }
+    return widest + " ";
+}
+
 }  // namespace
 
 void cDraw::DrawGrid(Canvas& canvas, int L, int T, int R, int B, float span) {
@@ -167,6 +187,13 @@ void cDraw::DrawGrid(Canvas& canvas, int L, int T, int R, int B, float span) {
 }
 
 void cDraw::DrawRulers(Canvas& canvas, int L, int T, int R, int B, float span) {
+    // On paper the unit goes to the zero alone, not to every label of a
+    // first metre cut in small steps; and the zero is printed as such even
+    // where adding up the steps left it a hair off.
+    auto carriesUnit = [this](float v, float step) {
+        return FitRulerLabels ? std::fabs(v) < step / 2 : std::trunc(v) == 0;
+    };
+    auto shown = [this](float v, float step) { return FitRulerLabels && std::fabs(v) < step / 2 ? 0.0f : v; };
     const int band = RulerBandWidth(canvas);
     const GridIndices idx = ComputeIndices(*this, L, T, R, B, band, span);
     const float g = idx.g;
@@ -174,9 +201,11 @@ void cDraw::DrawRulers(Canvas& canvas, int L, int T, int R, int B, float span) {
     canvas.SetFontSize(fontSize);
     canvas.SetFontColor(Colors::Black);
 
+    const std::string pattern = FitRulerLabels ? LabelPattern(g) : "0.0";
     // The widest label is about the span with a sign; shrink the font until it
     // fits into one grid step, but not below one point.
-    const std::string widest = NumberText::FormatFloat("-0", span);
+    const std::string widest =
+        FitRulerLabels ? WidestLabel(idx, pattern, UnitText) : NumberText::FormatFloat("-0", span);
     const double stepPixels = static_cast<double>(g) * static_cast<double>(Scale);
     while (canvas.TextWidth(widest) > stepPixels && fontSize >= 1) {
         fontSize = static_cast<int>(fontSize - 0.1);
@@ -197,14 +226,15 @@ void cDraw::DrawRulers(Canvas& canvas, int L, int T, int R, int B, float span) {
     Line(canvas, L + band, T, L + band, B - band);
     ForEachRow(idx, [&](float v) {
         const int row = WorldToPixelY(v);
-        const std::string text = NumberText::FormatFloat("0.0", v);
+        const std::string text = NumberText::FormatFloat(pattern, shown(v, g));
         const int halfWidth = canvas.TextWidth(text) / 2;
-        // Values that truncate to zero carry the unit; the label stays
-        // centred on the number alone.
-        if (std::trunc(v) != 0)
-            canvas.TextOutRotated(L, row + halfWidth, text, 90);
-        else
-            canvas.TextOutRotated(L, row + halfWidth, text + UnitText, 90);
+        // Values that truncate to zero carry the unit (on paper only the
+        // zero itself); the label stays centred on the number alone.
+        const std::string label = carriesUnit(v, g) ? text + UnitText : text;
+        // Turned upwards from its foot: the label spans row + halfWidth up
+        // to there minus its width; the corner below the left ruler is free.
+        if (!FitRulerLabels || (row + halfWidth - canvas.TextWidth(label) >= T && row + halfWidth <= B))
+            canvas.TextOutRotated(L, row + halfWidth, label, 90);
         Line(canvas, L + band, row, L + band - majorTick, row);
         const int halfRow = WorldToPixelY(Shifted(v, g, -1));
         Line(canvas, L + band, halfRow, L + band - minorTick, halfRow);
@@ -213,9 +243,11 @@ void cDraw::DrawRulers(Canvas& canvas, int L, int T, int R, int B, float span) {
     Line(canvas, L + band, B - band, R, B - band);
     ForEachColumn(idx, [&](float h) {
         const int col = WorldToPixelX(h);
-        const std::string number = NumberText::FormatFloat("0.0", h);
-        const std::string text = std::trunc(h) != 0 ? number : number + UnitText;
-        canvas.TextOutRotated(col - canvas.TextWidth(text) / 2, B - band + majorTick, text, 0);
+        const std::string number = NumberText::FormatFloat(pattern, shown(h, g));
+        const std::string text = carriesUnit(h, g) ? number + UnitText : number;
+        const int left = col - canvas.TextWidth(text) / 2;
+        if (!FitRulerLabels || (left >= L + band && left + canvas.TextWidth(text) <= R))
+            canvas.TextOutRotated(left, B - band + majorTick, text, 0);
         Line(canvas, col, B - band, col, B - band + majorTick);
         if (h > -span) {
             const int halfCol = WorldToPixelX(Shifted(h, g, -1));
