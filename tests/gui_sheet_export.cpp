@@ -280,8 +280,10 @@ TEST_F(Sheet, GermanSheetCarriesGermanCaptions) {
     QTest::mouseClick(w->findChild<QToolButton*>("tbGerman"), Qt::LeftButton);
     ASSERT_TRUE(exportTo(path("de.pdf"), {}));
     const QString text = RunTool("pdftotext", {"-layout", path("de.pdf"), "-"});
-    for (const char* caption : {"Geprüft von", "Freigegeben von", "Krandaten", "Hubprüfung", "Bemerkungen"})
+    for (const char* caption : {"Geprüft von", "Freigegeben von", "Krandaten", "Hubprüfung", "Bemerkungen",
+                                "erstellt mit Liftora Viva-Vizizav"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(caption))) << caption;
+    EXPECT_FALSE(text.contains("created with")) << "the footer left in English";
 }
 
 TEST_F(Sheet, ExportButtonWritesTheChosenFileOnThePaperChosen) {

@@ -31,10 +31,11 @@ QString DateTimeText(const QDateTime& now) {
     return locale.toString(now.date(), QLocale::ShortFormat) + ' ' + locale.toString(now.time(), QLocale::LongFormat);
 }
 
-QString FooterText() {
+// "created with" in the sheet's language, the program's name and address.
+QString FooterText(const std::string& createdWith) {
     QString address = QString::fromUtf8(WebAddress);
     address.remove(QStringLiteral("https://"));
-    return QStringLiteral("created with Liftora Viva-Vizizav   ") + address;
+    return QString::fromStdString(createdWith) + QStringLiteral(" Liftora Viva-Vizizav   ") + address;
 }
 }  // namespace
 
@@ -127,7 +128,7 @@ void DrawPage(cPlaner& planer, QtCanvas& canvas, QPaintDevice& device, int W, in
     canvas.SetFontHeight(page.titleFont);
     canvas.TextOut(page.titleLeft, page.textTop, Utf8(QCoreApplication::applicationName()));
     canvas.SetFontHeight(page.smallFont);
-    canvas.TextOut(page.titleLeft, page.footerTop, Utf8(FooterText()));
+    canvas.TextOut(page.titleLeft, page.footerTop, Utf8(FooterText(form.Lookup("sheet.createdwith"))));
 
     canvas.SetPenWidth(1);
     canvas.SetPenColor(Colors::Black);
