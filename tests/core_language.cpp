@@ -72,7 +72,7 @@ TEST(LanguageFiles, AreUtf16WithBomAndCrlfAndMatchingKeys)
             }
         }
         const std::vector<std::string> lines = cLanguage::DecodeLines(raw);
-        ASSERT_EQ(lines.size(), 185u);
+        ASSERT_EQ(lines.size(), 190u);
         for (const std::string& line : lines)
             EXPECT_NE(line.find('='), std::string::npos) << line;
         keysPerFile[i++] = KeysOf(lines);

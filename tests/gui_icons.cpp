@@ -5,11 +5,17 @@
 // name meant for another one), a name that stops drawing anything, and an
 // unknown name that starts drawing something; and a picture the window asks
 // for at a name or size the start-up helper does not draw ahead, which the
-// main thread then draws on the way to the first frame.
+// main thread then draws on the way to the first frame. A plan button whose
+// picture the window squeezes (the Open button's menu arrow once left it a
+// dot) is caught by finding each picture whole in the button as shown.
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QRect>
+#include <cstdlib>
+#include <QLineEdit>
 #include <QPixmap>
+#include <QToolButton>
 #include <cstdint>
 #include <string>
 #include <thread>
@@ -90,7 +96,7 @@ const Case kCases[] = {
     {"more_right", 16, 16, 14858183690862595859ull},
     {"more_down", 16, 16, 8472619576518530563ull},
     {"newplan", 16, 16, 18441739529912570496ull},
-    {"openplan", 16, 16, 15049460332786324124ull},
+    {"openplan", 16, 16, 10192273742358897184ull},
     {"saveplan", 16, 16, 18098041579997654441ull},
     {"saveplanas", 16, 16, 14938714872774436007ull},
     {"undo", 16, 16, 3357326073095095948ull},
@@ -133,6 +139,49 @@ TEST(Icons, AWindowBuiltAfterTheHelperDrawsNoPictureItself) {
     window.PrepareFirstFrame();
     window.show();
     EXPECT_EQ(PicturesDrawnOnDemand(), before);
+}
+
+// Where something is drawn: in a picture its opaque part, in a button's
+// shot what differs clearly from the bar's colour in its corner.
+QRect DrawnPart(const QImage& image, bool picture) {
+    const QRgb ground = image.pixel(0, 0);
+    QRect part;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            const bool drawn = picture ? qAlpha(p) >= 128
+                                       : std::abs(qRed(p) - qRed(ground)) + std::abs(qGreen(p) - qGreen(ground)) +
+                                                 std::abs(qBlue(p) - qBlue(ground)) > 60;
+            if (drawn) part |= QRect(x, y, 1, 1);
+        }
+    return part;
+}
+
+TEST(Icons, EveryPlanButtonShowsItsWholePicture) {
+    const ScratchSettings settings;
+    ASSERT_TRUE(settings.isValid());
+    TFormPlaner window;
+    window.show();
+    // Undo and redo come out of their disabled look after two changes and an undo.
+    for (const char* length : {"14", "15"}) {
+        window.edtMainBoomLength->setText(length);
+        window.edtMainBoomLengthKeyUp(window.edtMainBoomLength);
+        window.sbChassisOrientationClick();
+    }
+    window.tbUndoClick();
+    const std::pair<QToolButton*, const char*> buttons[] = {
+        {window.tbNewPlan, "newplan"},      {window.tbOpenPlan, "openplan"}, {window.tbSavePlan, "saveplan"},
+        {window.tbSavePlanAs, "saveplanas"}, {window.tbUndo, "undo"},         {window.tbRedo, "redo"}};
+    for (const auto& [button, name] : buttons) {
+        ASSERT_TRUE(button->isEnabled()) << name;
+        const QRect shown = DrawnPart(button->grab().toImage().convertToFormat(QImage::Format_ARGB32), false);
+        const QRect own = DrawnPart(AppPixmap(name).toImage().convertToFormat(QImage::Format_ARGB32), true);
+        // A little smaller is a button's margin at work; much smaller is a squeezed picture.
+        EXPECT_GE(shown.width() * 5, own.width() * 4) << name;
+        EXPECT_GE(shown.height() * 5, own.height() * 4) << name << " drawn " << shown.width() << "x"
+                                                        << shown.height() << " of " << own.width() << "x"
+                                                        << own.height();
+    }
 }
 
 TEST(Icons, AnUnknownNameIsAnEmptyPicture) {
