@@ -74,7 +74,7 @@ TEST(LanguageFiles, AreUtf16WithBomAndCrlfAndMatchingKeys)
         const std::vector<std::string> lines = cLanguage::DecodeLines(raw);
         // A decoding fault loses lines: the files hold at least the texts
         // the program shows today, and new ones are added at the end.
-        ASSERT_GE(lines.size(), 203u);
+        ASSERT_GE(lines.size(), 209u);
         for (const std::string& line : lines)
             EXPECT_NE(line.find('='), std::string::npos) << line;
         keysPerFile[i++] = KeysOf(lines);

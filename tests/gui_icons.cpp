@@ -5,11 +5,16 @@
 // name meant for another one), a name that stops drawing anything, and an
 // unknown name that starts drawing something; and a picture the window asks
 // for at a name or size the start-up helper does not draw ahead, which the
-// main thread then draws on the way to the first frame.
+// main thread then draws on the way to the first frame. A plan button whose
+// picture the window squeezes (the Open button's menu arrow once left it a
+// dot) is caught by finding each picture whole in the button as shown.
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QLineEdit>
 #include <QPixmap>
+#include <QRect>
+#include <QToolButton>
 #include <algorithm>
 #include <cstdlib>
 #include <string>
@@ -160,7 +165,7 @@ const Case kCases[] = {
     {"newplan", 16, 16,
      "090b0f3a7b7e84cc32363fa8020202090c0f134df4f5f5ffc6c8cdff0c0f144e0c0f134df4f5f5fff4f5f5ff0c0f134d090b0f3a7b7e84cc7b7e84cc090b0f3a"},
     {"openplan", 16, 16,
-     "090b0f3a090b0e3700000000000000005a5238cc7c6f47ff534f3fec1f222696403f37cce6c059ffe6c059ff6d603cc71f201f753f3b2b973f3b2b9717181757"},
+     "2c261b77211e176506070a2603040513705b30e58e8779ff757472ff232425985e5339e5dab966ffdfbd67ff84754de1484437ba877649cb877649cb3532267c"},
     {"saveplan", 16, 16,
      "0e192771555f6bad415061ad0a0e15450e2e4ead80add5ff5c95c8ff0f2d4cad0e2e4eadbfd6eaffbfd6eaff0e2e4ead0e1927715f666fad5f666fad0e192771"},
     {"saveplanas", 16, 16,
@@ -216,6 +221,49 @@ TEST(Icons, AWindowBuiltAfterTheHelperDrawsNoPictureItself) {
     window.PrepareFirstFrame();
     window.show();
     EXPECT_EQ(PicturesDrawnOnDemand(), before);
+}
+
+// Where something is drawn: in a picture its opaque part, in a button's
+// shot what differs clearly from the bar's colour in its corner.
+QRect DrawnPart(const QImage& image, bool picture) {
+    const QRgb ground = image.pixel(0, 0);
+    QRect part;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            const bool drawn = picture ? qAlpha(p) >= 128
+                                       : std::abs(qRed(p) - qRed(ground)) + std::abs(qGreen(p) - qGreen(ground)) +
+                                                 std::abs(qBlue(p) - qBlue(ground)) > 60;
+            if (drawn) part |= QRect(x, y, 1, 1);
+        }
+    return part;
+}
+
+TEST(Icons, EveryPlanButtonShowsItsWholePicture) {
+    const ScratchSettings settings;
+    ASSERT_TRUE(settings.isValid());
+    TFormPlaner window;
+    window.show();
+    // Undo and redo come out of their disabled look after two changes and an undo.
+    for (const char* length : {"14", "15"}) {
+        window.edtMainBoomLength->setText(length);
+        window.edtMainBoomLengthKeyUp(window.edtMainBoomLength);
+        window.sbChassisOrientationClick();
+    }
+    window.tbUndoClick();
+    const std::pair<QToolButton*, const char*> buttons[] = {
+        {window.tbNewPlan, "newplan"},      {window.tbOpenPlan, "openplan"}, {window.tbSavePlan, "saveplan"},
+        {window.tbSavePlanAs, "saveplanas"}, {window.tbUndo, "undo"},         {window.tbRedo, "redo"}};
+    for (const auto& [button, name] : buttons) {
+        ASSERT_TRUE(button->isEnabled()) << name;
+        const QRect shown = DrawnPart(button->grab().toImage().convertToFormat(QImage::Format_ARGB32), false);
+        const QRect own = DrawnPart(AppPixmap(name).toImage().convertToFormat(QImage::Format_ARGB32), true);
+        // A little smaller is a button's margin at work; much smaller is a squeezed picture.
+        EXPECT_GE(shown.width() * 5, own.width() * 4) << name;
+        EXPECT_GE(shown.height() * 5, own.height() * 4) << name << " drawn " << shown.width() << "x"
+                                                        << shown.height() << " of " << own.width() << "x"
+                                                        << own.height();
+    }
 }
 
 TEST(Icons, AnUnknownNameIsAnEmptyPicture) {

@@ -1,8 +1,9 @@
 // The two stored choices. Guards against a first start that picks the wrong
 // language or does not write its choices at once, stored values that are misread (odd language
 // ids, a unit of 2, values that are no numbers), values that are not written
-// back on close, and settings files that cannot be read or written stopping
-// the program.
+// back on close, choices that reach the file only at a clean close (a crash
+// then forgets them), and settings files that cannot be read or written
+// stopping the program.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -13,11 +14,14 @@
 #include <QRadioButton>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QToolButton>
+#include <functional>
 #include <memory>
 
 #include "app/Settings.h"
 #include "app/Unit_planer.h"
+#include "lift/LiftForm.h"
 #include "platform/NumberText.h"
 #include "view/Cdraw.h"
 
@@ -155,6 +159,60 @@ TEST_F(Settings, ChoicesMadeInTheWindowAreSavedOnClose) {
     w->close();
     EXPECT_EQ(Stored().value(StoredSettings::LanguageKey).toInt(), 1000);
     EXPECT_EQ(Stored().value(StoredSettings::UnitKey).toInt(), 1);
+}
+
+// What the settings file on disk holds now, read from a copy: a second
+// QSettings on the file itself would share the window's pending changes
+// instead of reading the disk.
+QVariant OnDisk(const char* key) {
+    const QString file = QSettings(StoredSettings::Organisation, StoredSettings::Application).fileName();
+    QTemporaryDir copyDir;
+    const QString copy = copyDir.filePath("copy.conf");
+    if (!QFile::copy(file, copy)) return QVariant();
+    return QSettings(copy, QSettings::IniFormat).value(key);
+}
+
+// The file keeps numbers and flags as text and a list of one as its item.
+bool Holds(const QVariant& onDisk, const QVariant& expected) {
+    if (expected.typeId() == QMetaType::QStringList) return onDisk.toStringList() == expected.toStringList();
+    if (expected.typeId() == QMetaType::QRect) return onDisk.toRect() == expected.toRect();
+    return onDisk.isValid() && onDisk.toString() == expected.toString();
+}
+
+TEST_F(Settings, EveryChoiceIsOnDiskAsSoonAsItIsMade) {
+    struct Case {
+        const char* choice;
+        std::function<void(TFormPlaner&)> make;
+        const char* key;
+        QVariant expected;
+    };
+    const QString plan = dir.filePath("site1.vvplan");
+    const QRect place(60, 50, 820, 590);
+    const Case cases[] = {
+        {"language", [](TFormPlaner& w) { w.tbGerman->click(); }, StoredSettings::LanguageKey, 1000},
+        {"unit", [](TFormPlaner& w) { w.rbImperial->click(); }, StoredSettings::UnitKey, 1},
+        {"grid style", [](TFormPlaner& w) { w.tbGrid->click(); }, StoredSettings::GridTypeKey, 2},
+        {"lift band limits",
+         [](TFormPlaner& w) {
+             w.EnsureLiftPanel();
+             w.LiftTextEdited(static_cast<int>(lift::LiftEdit::BandNormal), "60");
+         },
+         StoredSettings::LiftBandsKey, "60;90;100"},
+        {"recent plans", [plan](TFormPlaner& w) { w.SavePlanTo(plan); }, "RecentPlans", QStringList{plan}},
+        {"window place", [place](TFormPlaner& w) { w.setGeometry(place); }, StoredSettings::WindowGeometryKey, place},
+        {"maximised", [](TFormPlaner& w) { w.showMaximized(); }, StoredSettings::WindowMaximizedKey, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.choice);
+        QTemporaryDir home;
+        UseConfigHome(home.path());
+        auto w = Open();
+        c.make(*w);
+        // The window stays open: no close, no destructor writes it. The
+        // window place is written once it has settled.
+        EXPECT_TRUE(QTest::qWaitFor([&] { return Holds(OnDisk(c.key), c.expected); }, 5000))
+            << OnDisk(c.key).toString().toStdString();
+    }
 }
 
 TEST_F(Settings, UnusableSettingsFileDoesNotStopTheProgram) {

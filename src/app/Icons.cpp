@@ -328,14 +328,20 @@ void NewPlan(QPainter& p, double, double) {
     p.drawPolyline(QPolygonF({QPointF(9.5, 1.5), QPointF(9.5, 4.5), QPointF(12.5, 4.5)}));
 }
 
-// An open folder.
+// An open folder with a sheet in it: the back with its tab, the sheet, and
+// the front flap tipped forward, all outlined in ink like the sheet of a new
+// plan and the diskette, so the shape holds on the strip's blue.
 void OpenPlan(QPainter& p, double, double) {
-    const QColor manila(240, 200, 90);
-    p.setBrush(manila.darker(115));
-    p.drawPolygon(QPolygonF({QPointF(1.5, 3.5), QPointF(6, 3.5), QPointF(7.5, 5), QPointF(13.5, 5),
-                             QPointF(13.5, 13.5), QPointF(1.5, 13.5)}));
+    const QColor amber(232, 168, 40);
+    const QColor manila(255, 214, 110);
+    p.setPen(QPen(kInk, 1.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(amber);
+    p.drawPolygon(QPolygonF({QPointF(1, 2.5), QPointF(5.5, 2.5), QPointF(7, 4), QPointF(13.5, 4),
+                             QPointF(13.5, 14.5), QPointF(1, 14.5)}));
+    p.setBrush(Qt::white);
+    p.drawRect(QRectF(3.5, 5.5, 8.5, 5));
     p.setBrush(manila);
-    p.drawPolygon(QPolygonF({QPointF(3.5, 7.5), QPointF(15, 7.5), QPointF(13.5, 13.5), QPointF(1.5, 13.5)}));
+    p.drawPolygon(QPolygonF({QPointF(4, 8), QPointF(15.5, 8), QPointF(13.5, 14.5), QPointF(1, 14.5)}));
 }
 
 // A diskette: body, shutter and label.

@@ -32,6 +32,7 @@ class QCheckBox;
 class QComboBox;
 class QDockWidget;
 class QSettings;
+class QVariant;
 class LiftCheckPanel;
 class QFrame;
 class QKeyEvent;
@@ -139,6 +140,9 @@ public:
     std::string UnitLabel() const;
     void LoadSettings();
     void SaveSettings();
+    // Puts a choice into the settings file as soon as it is made, so a crash
+    // keeps it.
+    void StoreChoice(const char* key, const QVariant& value);
     // The program's texts and Qt's own in one language.
     void LoadLanguage(int id);
     void ShowGridType();

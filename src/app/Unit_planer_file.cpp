@@ -124,7 +124,9 @@ void TFormPlaner::tbNewPlanClick() {
 
 void TFormPlaner::tbOpenPlanClick() {
     if (!MaybeSave()) return;
-    const QString path = QFileDialog::getOpenFileName(this, QString::fromStdString(Lookup("plan.open")),
+    // The dialogs' titles are the actions' plain names; the keys stay in the
+    // tooltips, as a title bar would cut them off.
+    const QString path = QFileDialog::getOpenFileName(this, QString::fromStdString(Lookup("plan.open.title")),
                                                       QFileInfo(PlanPath).path(), PlanFilter(*this));
     if (!path.isEmpty()) OpenPlanFile(path);
 }
@@ -165,7 +167,7 @@ bool TFormPlaner::tbSavePlanClick() {
 }
 
 bool TFormPlaner::tbSavePlanAsClick() {
-    QString path = QFileDialog::getSaveFileName(this, QString::fromStdString(Lookup("plan.saveas")),
+    QString path = QFileDialog::getSaveFileName(this, QString::fromStdString(Lookup("plan.saveas.title")),
                                                 PlanPath.isEmpty() ? QStringLiteral("plan.vvplan") : PlanPath,
                                                 PlanFilter(*this));
     if (path.isEmpty()) return false;

@@ -14,6 +14,7 @@
 #include "app/Settings.h"
 #include "app/PlanHistory.h"
 #include "app/Unit_planer.h"
+#include "app/WindowPlaceWriter.h"
 #include "geometry/Units.h"
 #include "platform/NumberText.h"
 #include "platform/SpinButton.h"
@@ -48,6 +49,13 @@ std::string Converted(const std::string& text, double fallback, double factor) {
 
 void ConvertEdit(QLineEdit* edit, double fallback, double factor) {
     edit->setText(QString::fromStdString(Converted(edit->text().toStdString(), fallback, factor)));
+}
+
+// The normal (not maximised) place, so a maximised window comes back
+// maximised over the place it had before.
+void StoreWindowPlace(QSettings& settings, const QWidget& window) {
+    settings.setValue(StoredSettings::WindowGeometryKey, window.normalGeometry());
+    settings.setValue(StoredSettings::WindowMaximizedKey, window.isMaximized());
 }
 
 }  // namespace
@@ -212,6 +220,21 @@ void TFormPlaner::LoadSettings() {
         settings.setValue(StoredSettings::GridTypeKey, PlanerCore->Draw->GridType);
         settings.sync();
     }
+    // From here on the place is kept as the window moves; the one just
+    // restored is in the file already.
+    new WindowPlaceWriter(this, [this] {
+        QSettings settings(StoredSettings::Organisation, StoredSettings::Application);
+        StoreWindowPlace(settings, *this);
+    });
+}
+
+void TFormPlaner::StoreChoice(const char* key, const QVariant& value) {
+    // A choice is one click, seldom enough to write the small file each time
+    // (the settings object writes it as it goes). A value the file holds
+    // already is not written again: a start in feet checks its unit button,
+    // which comes here too, and the start waits for no disk.
+    QSettings settings(StoredSettings::Organisation, StoredSettings::Application);
+    if (settings.value(key).toString() != value.toString()) settings.setValue(key, value);
 }
 
 void TFormPlaner::SaveSettings() {
@@ -221,8 +244,7 @@ void TFormPlaner::SaveSettings() {
     settings.setValue(StoredSettings::LanguageKey, Language->GetLanguage());
     settings.setValue(StoredSettings::UnitKey, Unit);
     settings.setValue(StoredSettings::GridTypeKey, PlanerCore->Draw->GridType);
-    settings.setValue(StoredSettings::WindowGeometryKey, normalGeometry());
-    settings.setValue(StoredSettings::WindowMaximizedKey, isMaximized());
+    StoreWindowPlace(settings, *this);
     settings.sync();
 }
 
@@ -231,6 +253,7 @@ void TFormPlaner::TntFormClose() { SaveSettings(); }
 void TFormPlaner::tbGermanClick(QObject* sender) {
     const WaitCursor wait;
     LoadLanguage(sender == tbGerman ? cLanguage::German : cLanguage::English);
+    StoreChoice(StoredSettings::LanguageKey, Language->GetLanguage());
     ApplyLanguage();
 }
 
@@ -251,6 +274,7 @@ void TFormPlaner::rbMetricClick(QObject* sender) {
     else
         objects.ConvertToImperial();
     Unit = toMetric ? 0 : 1;
+    StoreChoice(StoredSettings::UnitKey, Unit);
     LiftFormData.setUnitSystem(LiftUnits());
     ShowLiftForm();
     ApplyLanguage();

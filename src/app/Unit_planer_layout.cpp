@@ -351,18 +351,23 @@ void TFormPlaner::createPlanToolBar(QBoxLayout* strip) {
     tbPlanFile->setOrientation(Qt::Vertical);
     tbPlanFile->setIconSize(QSize(16, 16));
     strip->addWidget(tbPlanFile);
+    // The keys are spelled out: Qt's standard keys follow the desktop's key
+    // scheme, and in the generic one (Openbox, Xfce, a bare X server) "Save
+    // As" has none, although the tooltips promise these on every desktop.
     struct Button {
         QToolButton** button;
         const char* name;
         const char* picture;
-        QKeySequence::StandardKey key;
+        QList<QKeySequence> keys;
     };
-    const Button buttons[] = {{&tbNewPlan, "tbNewPlan", "newplan", QKeySequence::New},
-                              {&tbOpenPlan, "tbOpenPlan", "openplan", QKeySequence::Open},
-                              {&tbSavePlan, "tbSavePlan", "saveplan", QKeySequence::Save},
-                              {&tbSavePlanAs, "tbSavePlanAs", "saveplanas", QKeySequence::SaveAs},
-                              {&tbUndo, "tbUndo", "undo", QKeySequence::Undo},
-                              {&tbRedo, "tbRedo", "redo", QKeySequence::Redo}};
+    const Button buttons[] = {
+        {&tbNewPlan, "tbNewPlan", "newplan", {QKeySequence(Qt::CTRL | Qt::Key_N)}},
+        {&tbOpenPlan, "tbOpenPlan", "openplan", {QKeySequence(Qt::CTRL | Qt::Key_O)}},
+        {&tbSavePlan, "tbSavePlan", "saveplan", {QKeySequence(Qt::CTRL | Qt::Key_S)}},
+        {&tbSavePlanAs, "tbSavePlanAs", "saveplanas", {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)}},
+        {&tbUndo, "tbUndo", "undo", {QKeySequence(Qt::CTRL | Qt::Key_Z)}},
+        {&tbRedo, "tbRedo", "redo",
+         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)}}};
     for (const Button& b : buttons) {
         *b.button = Named(new QToolButton(tbPlanFile), b.name);
         (*b.button)->setIcon(AppIcon(b.picture));
@@ -370,15 +375,15 @@ void TFormPlaner::createPlanToolBar(QBoxLayout* strip) {
         tbPlanFile->addWidget(*b.button);
         // Window-wide keys; an edit with the focus keeps its own undo.
         auto* action = new QAction(this);
-        action->setShortcuts(b.key);
+        action->setShortcuts(b.keys);
         action->setShortcutContext(Qt::WindowShortcut);
         addAction(action);
         PlanShortcuts.push_back(action);
     }
-    // Redo answers Ctrl+Y as well as Ctrl+Shift+Z on every desktop.
-    PlanShortcuts.back()->setShortcuts({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+    // The recent plans open on a long press: a menu arrow beside the picture
+    // would leave the picture no room in the narrow strip.
     tbOpenPlan->setMenu(new QMenu(tbOpenPlan));
-    tbOpenPlan->setPopupMode(QToolButton::MenuButtonPopup);
+    tbOpenPlan->setPopupMode(QToolButton::DelayedPopup);
 }
 
 void TFormPlaner::createWorkArea() {

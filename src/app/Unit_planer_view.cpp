@@ -2,6 +2,7 @@
 #include <QToolButton>
 
 #include "app/Icons.h"
+#include "app/Settings.h"
 #include "app/Unit_planer.h"
 #include "tools/PanTool.h"
 #include "view/Kranimage.h"
@@ -33,6 +34,7 @@ void TFormPlaner::tbGridClick() {
         draw.GridType = 1;
     else
         draw.GridType = 2;
+    StoreChoice(StoredSettings::GridTypeKey, draw.GridType);
     ShowGridType();
     RefreshView();
 }

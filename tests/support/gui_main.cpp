@@ -3,9 +3,32 @@
 #include <QApplication>
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <memory>
+
 #include "app/PlanRecovery.h"
 #include "app/QtResources.h"
-#include <QDir>
+
+namespace {
+
+// The window writes each choice to the settings as it is made, so a unit or
+// a language one test switches to would greet the next test's window. Every
+// test starts from no stored values in a folder of its own; a test that
+// wants another one still points the settings elsewhere itself.
+class FreshSettingsPerTest : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override {
+        folder_ = std::make_unique<QTemporaryDir>();
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, folder_->path());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder_->path());
+    }
+    void OnTestEnd(const ::testing::TestInfo&) override { folder_.reset(); }
+
+    std::unique_ptr<QTemporaryDir> folder_;
+};
+
+}  // namespace
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
@@ -18,5 +41,6 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariable("XDG_DATA_HOME").contains(QStringLiteral("xdg-data-")))
         QDir(PlanRecovery::Folder()).removeRecursively();
     ::testing::InitGoogleTest(&argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new FreshSettingsPerTest);
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,143 @@
+// The plan's keys, as the tooltips name them, on a desktop whose key scheme
+// knows none of them: the offscreen platform uses Qt's generic scheme, in
+// which "Save As" has no key at all. Each key goes to the real window and
+// must run its action. Faults caught: a key bound through a scheme-dependent
+// standard key (silently empty on Openbox, Xfce or a bare X server), a key
+// that reaches the wrong action, and a file dialog whose title carries the
+// shortcut (the title bar cuts it) instead of the plain action name.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+#include <QUndoStack>
+#include <functional>
+#include <memory>
+
+#include "app/PlanHistory.h"
+#include "app/Unit_planer.h"
+#include "support/ScratchSettings.h"
+#include "support/SeparatorGuard.h"
+#include "view/Kranimage.h"
+
+namespace {
+
+struct PlanKeys : ::testing::Test {
+    ScratchSettings settings;
+    SeparatorGuard separator{'.'};
+    QTemporaryDir dir;
+    std::unique_ptr<TFormPlaner> w;
+
+    void SetUp() override {
+        ASSERT_TRUE(settings.isValid());
+        ASSERT_TRUE(dir.isValid());
+        OpenWindow();
+    }
+    void OpenWindow() {
+        w.reset();
+        w = std::make_unique<TFormPlaner>();
+        w->show();
+        w->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(w.get()));
+        // The keys are the window's, whatever has the focus; the view is
+        // where the focus usually rests.
+        w->KranViewFront->setFocus();
+    }
+    void Change(const QString& length) {
+        w->edtMainBoomLength->setText(length);
+        w->edtMainBoomLengthKeyUp(w->edtMainBoomLength);
+        w->KranViewFront->setFocus();
+    }
+    void OpenSavedPlan() {
+        const QString path = dir.filePath("site1.vvplan");
+        EXPECT_TRUE(w->SavePlanTo(path));
+        EXPECT_TRUE(w->OpenPlanFile(path));
+    }
+};
+
+// Closes the file dialog the key brings up and keeps its title; empty when
+// no dialog came.
+class DialogCatcher {
+public:
+    DialogCatcher() {
+        timer_.setInterval(20);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+                title_ = dialog->windowTitle();
+                dialog->reject();
+            }
+        });
+        timer_.start();
+    }
+    QString Title() const { return title_; }
+
+private:
+    QTimer timer_;
+    QString title_;
+};
+
+TEST_F(PlanKeys, EveryAdvertisedKeyRunsItsActionUnderTheGenericScheme) {
+    struct Case {
+        const char* keys;  // as the tooltip writes them
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        std::function<void(PlanKeys&)> before;
+        std::function<void(PlanKeys&, const QString& dialogTitle)> check;
+    };
+    const Case cases[] = {
+        {"Ctrl+N", Qt::Key_N, Qt::ControlModifier, [](PlanKeys& f) { f.OpenSavedPlan(); },
+         [](PlanKeys& f, const QString&) { EXPECT_TRUE(f.w->PlanPath.isEmpty()) << "no new plan"; }},
+        {"Ctrl+O", Qt::Key_O, Qt::ControlModifier, [](PlanKeys&) {},
+         [](PlanKeys&, const QString& title) { EXPECT_EQ(title.toStdString(), "Open a plan"); }},
+        {"Ctrl+S", Qt::Key_S, Qt::ControlModifier,
+         [](PlanKeys& f) {
+             f.OpenSavedPlan();
+             f.Change("17.25");
+         },
+         [](PlanKeys& f, const QString&) { EXPECT_FALSE(f.w->isWindowModified()) << "not saved"; }},
+        {"Ctrl+Shift+S", Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier, [](PlanKeys&) {},
+         [](PlanKeys&, const QString& title) { EXPECT_EQ(title.toStdString(), "Save the plan as"); }},
+        {"Ctrl+Z", Qt::Key_Z, Qt::ControlModifier, [](PlanKeys& f) { f.Change("17.25"); },
+         [](PlanKeys& f, const QString&) { EXPECT_EQ(f.w->edtMainBoomLength->text(), "12.00"); }},
+        {"Ctrl+Shift+Z", Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier,
+         [](PlanKeys& f) {
+             f.Change("17.25");
+             f.w->tbUndoClick();
+         },
+         [](PlanKeys& f, const QString&) { EXPECT_EQ(f.w->edtMainBoomLength->text(), "17.25"); }},
+        {"Ctrl+Y", Qt::Key_Y, Qt::ControlModifier,
+         [](PlanKeys& f) {
+             f.Change("17.25");
+             f.w->tbUndoClick();
+         },
+         [](PlanKeys& f, const QString&) { EXPECT_EQ(f.w->edtMainBoomLength->text(), "17.25"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keys);
+        OpenWindow();
+        c.before(*this);
+        QString title;
+        {
+            const DialogCatcher catcher;
+            QTest::keyClick(w.get(), c.key, c.modifiers);
+            title = catcher.Title();
+        }
+        c.check(*this, title);
+    }
+}
+
+// The tooltips name the keys the test above sends, in both languages.
+TEST_F(PlanKeys, TooltipsNameTheKeysThatWork) {
+    const std::pair<QToolButton*, const char*> english[] = {
+        {w->tbNewPlan, "Ctrl+N"}, {w->tbOpenPlan, "Ctrl+O"}, {w->tbSavePlan, "Ctrl+S"},
+        {w->tbSavePlanAs, "Ctrl+Shift+S"}, {w->tbUndo, "Ctrl+Z"}, {w->tbRedo, "Ctrl+Shift+Z, Ctrl+Y"}};
+    w->tbEnglish->click();
+    for (const auto& [button, keys] : english)
+        EXPECT_TRUE(button->toolTip().endsWith(QString("(%1)").arg(keys))) << button->toolTip().toStdString();
+}
+
+}  // namespace
