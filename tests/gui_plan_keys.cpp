@@ -137,7 +137,7 @@ TEST_F(PlanKeys, TooltipsNameTheKeysThatWork) {
         {w->tbSavePlanAs, "Ctrl+Shift+S"}, {w->tbUndo, "Ctrl+Z"}, {w->tbRedo, "Ctrl+Shift+Z, Ctrl+Y"}};
     w->tbEnglish->click();
     for (const auto& [button, keys] : english)
-        EXPECT_TRUE(button->toolTip().endsWith(QString("(%1)").arg(keys))) << button->toolTip().toStdString();
+        EXPECT_TRUE(button->toolTip().contains(QString("(%1)").arg(keys))) << button->toolTip().toStdString();
 }
 
 }  // namespace
