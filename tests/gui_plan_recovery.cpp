@@ -332,4 +332,25 @@ TEST(RecoveryWrites, GivingTheFileUpWaitsForNoWrite) {
     }
 }
 
+// A write a killed program left half done is no plan to offer, and goes;
+// that of a window still running stays.
+TEST(RecoveryWrites, HalfWrittenFilesOfKilledProgramsAreClearedAway) {
+    QDir(PlanRecovery::Folder()).removeRecursively();
+    ASSERT_TRUE(QDir().mkpath(PlanRecovery::Folder()));
+    const QString killed = PlanRecovery::Folder() + "/plan-killed.vvplan";
+    QFile part(RecoveryWrite::TempOf(killed));
+    ASSERT_TRUE(part.open(QIODevice::WriteOnly));
+    part.write("{\n  \"format\": \"viva-vi");
+    part.close();
+    HeldWrite held;
+    PlanRecovery running([] { return std::string("{\n}\n"); }, nullptr, held.Hold());
+    running.WriteNow();
+    ASSERT_TRUE(held.Reached());
+    EXPECT_TRUE(PlanRecovery::Orphans().isEmpty());
+    EXPECT_FALSE(QFile::exists(RecoveryWrite::TempOf(killed)));
+    EXPECT_TRUE(QFile::exists(RecoveryWrite::TempOf(running.Path())));
+    held.Release();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !running.Writing(); }, 20000));
+}
+
 }  // namespace
