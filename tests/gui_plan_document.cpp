@@ -2,7 +2,8 @@
 // with the very same edit texts; typed values, sketch edits (each polygon
 // corner) and crane settings undo and redo step by step with the changed
 // marker following the stack; a failed save or a bad file changes nothing; a plan left behind by
-// a window that is gone is offered back and restored.
+// a window that is gone is offered back and restored, an opened one with its
+// file (gui_plan_recovery.cpp has the cases).
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -24,11 +25,13 @@
 #include <QTimer>
 #include <QUndoStack>
 
+#include "app/PlanFileIO.h"
 #include "app/PlanHistory.h"
 #include "app/PlanRecovery.h"
 #include "app/Unit_planer.h"
 #include "platform/NumberText.h"
 #include "sketch/Cobjectlist.h"
+#include "support/ScratchSettings.h"
 #include "view/Kranimage.h"
 
 namespace {
@@ -63,6 +66,8 @@ void Type(TFormPlaner& w, QLineEdit* edit, const QString& text) {
 }  // namespace
 
 TEST(PlanDocument, SavedPlanOpensWithTheSameTexts) {
+    // Feet are stored as soon as chosen: kept out of the other tests' settings.
+    const ScratchSettings settings;
     QTemporaryDir dir;
     for (const bool imperial : {false, true}) {
         const QString path = dir.filePath(imperial ? "feet.vvplan" : "metres.vvplan");
@@ -253,17 +258,14 @@ TEST(PlanDocument, AutosavedPlanOfAVanishedWindowIsRestored) {
     EXPECT_TRUE(PlanRecovery::Orphans().isEmpty());
 }
 
-// The hard way: a real process with the window, a change, SIGKILL once the
-// autosave is on disk, a new start, the plan back.
-TEST(PlanDocument, KilledProgramsPlanComesBackAtTheNextStart) {
-    QTemporaryDir home;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("QT_QPA_PLATFORM", "offscreen");
-    env.insert("XDG_DATA_HOME", home.filePath("data"));
-    env.insert("XDG_CONFIG_HOME", home.filePath("config"));
+namespace {
+
+// Starts a window in a process of its own with these arguments, waits for
+// its autosave and kills it (SIGKILL: no destructor, no clean exit).
+void KillAfterAutosave(const QProcessEnvironment& env, const QStringList& arguments) {
     QProcess victim;
     victim.setProcessEnvironment(env);
-    victim.start(LIFTORA_RECOVERY_WINDOW, {"change", "27.35"});
+    victim.start(LIFTORA_RECOVERY_WINDOW, arguments);
     ASSERT_TRUE(victim.waitForStarted());
     QByteArray said;
     for (int i = 0; i < 300 && !said.contains("saved"); ++i) {
@@ -271,12 +273,47 @@ TEST(PlanDocument, KilledProgramsPlanComesBackAtTheNextStart) {
         said += victim.readAllStandardOutput();
     }
     ASSERT_TRUE(said.contains("saved")) << said.toStdString();
-    victim.kill();  // SIGKILL: no destructor, no clean exit
+    victim.kill();
     ASSERT_TRUE(victim.waitForFinished());
+}
 
+// What the next start prints (see recovery_window).
+QByteArray NextStart(const QProcessEnvironment& env, const QString& mode) {
     QProcess next;
     next.setProcessEnvironment(env);
-    next.start(LIFTORA_RECOVERY_WINDOW, {"restore"});
-    ASSERT_TRUE(next.waitForFinished(30000));
-    EXPECT_EQ(next.readAllStandardOutput().trimmed(), "27.35 1");
+    next.start(LIFTORA_RECOVERY_WINDOW, {mode});
+    EXPECT_TRUE(next.waitForFinished(30000));
+    return next.readAllStandardOutput().trimmed();
+}
+
+QProcessEnvironment ProcessHome(const QTemporaryDir& home) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("XDG_DATA_HOME", home.filePath("data"));
+    env.insert("XDG_CONFIG_HOME", home.filePath("config"));
+    return env;
+}
+
+}  // namespace
+
+// The hard way: a real process with the window, a change, SIGKILL once the
+// autosave is on disk, a new start, the plan back.
+TEST(PlanDocument, KilledProgramsPlanComesBackAtTheNextStart) {
+    QTemporaryDir home;
+    const QProcessEnvironment env = ProcessHome(home);
+    KillAfterAutosave(env, {"change", "27.35"});
+    EXPECT_EQ(NextStart(env, "restore"), "27.35 1");
+}
+
+// An opened plan comes back with its file: its name and the changed marker
+// in the caption, and its path for the next save.
+TEST(PlanDocument, KilledProgramsOpenedPlanComesBackWithItsFile) {
+    QTemporaryDir home;
+    const QProcessEnvironment env = ProcessHome(home);
+    PlanState plan;
+    const QString site = QFileInfo(home.filePath("site1.vvplan")).absoluteFilePath();
+    ASSERT_TRUE(WritePlanFile(site, plan, nullptr));
+    KillAfterAutosave(env, {"change", "27.35", site});
+    EXPECT_EQ(QString::fromUtf8(NextStart(env, "caption")),
+              QString::fromUtf8("site1.vvplan* \u2014 Liftora Viva Vizizav\n") + site);
 }

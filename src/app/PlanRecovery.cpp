@@ -2,9 +2,10 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 #include <QUuid>
+
+#include "app/RecoveryWrite.h"
 
 namespace {
 
@@ -12,14 +13,24 @@ constexpr int kPauseMs = 2000;
 
 QString LockOf(const QString& planPath) { return planPath.left(planPath.size() - 7) + QStringLiteral(".lock"); }
 
+// A lock still held belongs to a running window; a lock whose process is
+// gone is stale and taken over.
+bool WindowGone(const QString& planPath) {
+    QLockFile probe(LockOf(planPath));
+    probe.setStaleLockTime(0);
+    if (!probe.tryLock(0)) return false;
+    probe.unlock();
+    return true;
+}
+
 }  // namespace
 
 QString PlanRecovery::Folder() {
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/recovery");
 }
 
-PlanRecovery::PlanRecovery(std::function<std::string()> text, QObject* parent)
-    : QObject(parent), text(std::move(text)) {
+PlanRecovery::PlanRecovery(std::function<std::string()> text, QObject* parent, std::function<void()> beforeRename)
+    : QObject(parent), text(std::move(text)), beforeRename(std::move(beforeRename)) {
     timer.setSingleShot(true);
     timer.setInterval(kPauseMs);
     connect(&timer, &QTimer::timeout, this, [this] { Write(); });
@@ -29,7 +40,20 @@ PlanRecovery::~PlanRecovery() { Discard(); }
 
 void PlanRecovery::Changed() { timer.start(); }
 
+void PlanRecovery::WriteNow() {
+    timer.stop();
+    Write();
+}
+
+bool PlanRecovery::Writing() const { return writing && !writing->Finished(); }
+
 void PlanRecovery::Write() {
+    // One write at a time, so an older text never lands after a newer one;
+    // the next comes after another pause instead of waiting here.
+    if (Writing()) {
+        timer.start();
+        return;
+    }
     if (path.isEmpty()) {
         if (!QDir().mkpath(Folder())) return;
         path = Folder() + QStringLiteral("/plan-") + QUuid::createUuid().toString(QUuid::WithoutBraces) +
@@ -42,27 +66,14 @@ void PlanRecovery::Write() {
             return;
         }
     }
-    // The text is taken now, on the window's thread; the disk gets it on
-    // another, so a slow disk never holds up the window.
-    WaitForWriting();
-    auto bytes = std::make_shared<std::string>(text());
-    const QString target = path;
-    writing = std::async(std::launch::async, [bytes, target] {
-        QSaveFile file(target);
-        if (file.open(QIODevice::WriteOnly)) {
-            file.write(bytes->data(), static_cast<qint64>(bytes->size()));
-            file.commit();
-        }
-    });
-}
-
-void PlanRecovery::WaitForWriting() {
-    if (writing.valid()) writing.wait();
+    // The text is taken now, on the window's thread.
+    writing = RecoveryWrite::Start(text(), path, beforeRename);
 }
 
 void PlanRecovery::Discard() {
     timer.stop();
-    WaitForWriting();
+    if (writing) writing->Cancel();
+    writing.reset();
     if (path.isEmpty()) return;
     QFile::remove(path);
     lock.reset();  // unlocks and removes the lock file
@@ -70,19 +81,14 @@ void PlanRecovery::Discard() {
 }
 
 QStringList PlanRecovery::Orphans() {
-    QStringList found;
-    const QFileInfoList files =
-        QDir(Folder()).entryInfoList({QStringLiteral("plan-*.vvplan")}, QDir::Files, QDir::Time);
-    for (const QFileInfo& info : files) {
-        // A lock still held belongs to a running window; a lock whose
-        // process is gone is stale and taken over.
-        QLockFile probe(LockOf(info.filePath()));
-        probe.setStaleLockTime(0);
-        if (probe.tryLock(0)) {
-            probe.unlock();
-            found << info.filePath();
-        }
+    const QDir folder(Folder());
+    for (const QFileInfo& part : folder.entryInfoList({QStringLiteral("plan-*.vvplan.part")}, QDir::Files)) {
+        const QString plan = part.filePath().chopped(5);
+        if (WindowGone(plan)) QFile::remove(part.filePath());
     }
+    QStringList found;
+    for (const QFileInfo& info : folder.entryInfoList({QStringLiteral("plan-*.vvplan")}, QDir::Files, QDir::Time))
+        if (WindowGone(info.filePath())) found << info.filePath();
     return found;
 }
 

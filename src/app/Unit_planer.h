@@ -7,6 +7,7 @@
 // The handler bodies are split by topic: Unit_planer.cpp (construction,
 // RefreshView), _layout (building the controls), _boom, _view, _mouse,
 // _language (languages, units, settings), _print.
+#include <QDateTime>
 #include <QMainWindow>
 #include <functional>
 #include <future>
@@ -55,6 +56,7 @@ class ToolBox;
 class PlanHistory;
 class PlanRecovery;
 struct WindowState;
+struct RecoveredPlan;
 class TKranView;
 class TurnedLabel;
 
@@ -113,6 +115,9 @@ public:
     PlanHistory& UndoHistory() { return *History; }
     PlanRecovery& RecoveryFile() { return *Recovery; }
     QString PlanPath;  // empty for a plan never saved
+    // The plan file's last-modified time when this window opened or saved
+    // it, to tell at a save whether another hand changed it since.
+    QDateTime PlanFileTime;
     // The lift check's inputs as typed, carried with the plan
     // (Unit_planer_lift.cpp).
     lift::LiftForm LiftFormData;
@@ -393,6 +398,12 @@ private:
     WindowState CaptureState() const;
     void RestoreState(const WindowState& state);
     void UpdateCaption();
+    // Recovery (Unit_planer_file.cpp): the window a restored plan goes to
+    // (this one while it holds an untouched new plan, else a new one), and
+    // the question before a save over a file changed on disk.
+    TFormPlaner* WindowForRestoring();
+    void RestorePlan(const RecoveredPlan& found);
+    bool MayOverwritePlanFile();
     void RememberRecentPlan(const QString& path);
     void FillRecentPlans();
     void SetViewCursor(ViewCursor cursor);

@@ -16,6 +16,7 @@
 #include "app/PlanFileIO.h"
 #include "app/PlanHistory.h"
 #include "app/PlanRecovery.h"
+#include "app/RecoveryFile.h"
 #include "app/Settings.h"
 #include "app/Unit_planer.h"
 
@@ -28,11 +29,31 @@ QString PlanFilter(const TFormPlaner& w) {
     return QString::fromStdString(w.Lookup("plan.filter")) + QStringLiteral(" (*.vvplan)");
 }
 
+QString Text(const TFormPlaner& w, const char* key) { return QString::fromStdString(w.Lookup(key)); }
+
+bool AskYesNo(TFormPlaner* parent, const QString& question, const char* objectName, QMessageBox::StandardButton byDefault) {
+    QMessageBox box(QMessageBox::Question, QString::fromUtf8(ProgramCaption), question,
+                    QMessageBox::Yes | QMessageBox::No, parent);
+    box.setObjectName(QString::fromLatin1(objectName));
+    box.setDefaultButton(byDefault);
+    return box.exec() == QMessageBox::Yes;
+}
+
+// Names the plan by its file (or as untitled) and the time of its last
+// autosave, in the window's language.
+QString RecoveryQuestion(const TFormPlaner& w, const RecoveredPlan& found) {
+    const QString name =
+        found.origin.path.isEmpty() ? Text(w, "plan.untitled") : QFileInfo(found.origin.path).fileName();
+    const QString when = found.autosaved.toLocalTime().toString(Text(w, "plan.recover.time"));
+    return Text(w, "plan.recover.which").arg(name, when);
+}
+
 }  // namespace
 
 void TFormPlaner::SetUpPlanDocument() {
     History = std::make_unique<PlanHistory>([this](const WindowState& s) { RestoreState(s); });
-    Recovery = std::make_unique<PlanRecovery>([this] { return WritePlan(CurrentPlan()); });
+    Recovery = std::make_unique<PlanRecovery>(
+        [this] { return RecoveryText(WritePlan(CurrentPlan()), {PlanPath, PlanFileTime}); });
     connect(&History->Stack(), &QUndoStack::cleanChanged, this, [this](bool clean) {
         setWindowModified(!clean);
         if (clean) Recovery->Discard();
@@ -118,6 +139,7 @@ void TFormPlaner::tbNewPlanClick() {
     plan.lift.thresholds = UserBands;
     ShowPlan(plan);
     PlanPath.clear();
+    PlanFileTime = QDateTime();
     History->Reset(CaptureState());
     UpdateCaption();
 }
@@ -139,6 +161,7 @@ bool TFormPlaner::OpenPlanFile(const QString& path) {
     }
     ShowPlan(*read.plan);
     PlanPath = QFileInfo(path).absoluteFilePath();
+    PlanFileTime = QFileInfo(PlanPath).lastModified();
     History->Reset(CaptureState());
     Recovery->Discard();
     UpdateCaption();
@@ -154,6 +177,7 @@ bool TFormPlaner::SavePlanTo(const QString& path) {
         return false;
     }
     PlanPath = QFileInfo(path).absoluteFilePath();
+    PlanFileTime = QFileInfo(PlanPath).lastModified();
     History->Stack().setClean();
     Recovery->Discard();
     UpdateCaption();
@@ -163,7 +187,18 @@ bool TFormPlaner::SavePlanTo(const QString& path) {
 
 bool TFormPlaner::tbSavePlanClick() {
     if (PlanPath.isEmpty()) return tbSavePlanAsClick();
+    if (!MayOverwritePlanFile()) return false;
     return SavePlanTo(PlanPath);
+}
+
+bool TFormPlaner::MayOverwritePlanFile() {
+    // Another program, another window or the user's hand may have changed
+    // the file since this window read or wrote it (a restored plan may be
+    // hours old); a file gone meanwhile has nothing to lose.
+    const QFileInfo file(PlanPath);
+    if (!PlanFileTime.isValid() || !file.exists() || file.lastModified() == PlanFileTime) return true;
+    return AskYesNo(this, Text(*this, "plan.changedondisk").arg(file.fileName()), "ChangedOnDiskQuestion",
+                    QMessageBox::No);
 }
 
 bool TFormPlaner::tbSavePlanAsClick() {
@@ -201,25 +236,36 @@ void TFormPlaner::FillRecentPlans() {
 }
 
 void TFormPlaner::OfferRecovery() {
-    const QStringList orphans = PlanRecovery::Orphans();
-    if (orphans.isEmpty()) return;
-    const QString path = orphans.front();
-    QMessageBox box(QMessageBox::Question, QString::fromUtf8(ProgramCaption),
-                    QString::fromStdString(Lookup("plan.recover")), QMessageBox::Yes | QMessageBox::No, this);
-    box.setObjectName(QStringLiteral("RecoveryQuestion"));
-    box.setDefaultButton(QMessageBox::Yes);
-    if (box.exec() == QMessageBox::Yes) {
-        const PlanReadResult read = ReadPlanFile(path);
-        if (read) {
-            ShowPlan(*read.plan);
-            PlanPath.clear();
-            // Restored work is unsaved work: it keeps the changed marker.
-            History->Reset(CaptureState());
-            History->Stack().resetClean();
-            setWindowModified(true);
-            Recovery->Changed();
-            UpdateCaption();
-        }
+    // Each plan left behind is offered on its own (two windows may have
+    // gone down together), newest first; whatever the answer, its file goes
+    // once answered. One that no longer reads has nothing to offer.
+    for (const QString& path : PlanRecovery::Orphans()) {
+        const RecoveredPlan found = ReadRecoveryFile(path);
+        if (found.read && AskYesNo(this, RecoveryQuestion(*this, found), "RecoveryQuestion", QMessageBox::Yes))
+            WindowForRestoring()->RestorePlan(found);
+        PlanRecovery::Remove(path);
     }
-    for (const QString& orphan : orphans) PlanRecovery::Remove(orphan);
+}
+
+TFormPlaner* TFormPlaner::WindowForRestoring() {
+    if (PlanPath.isEmpty() && History->Stack().isClean() && History->Stack().count() == 0) return this;
+    auto* window = new TFormPlaner;
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    window->RecoveryOffered = true;
+    window->show();
+    return window;
+}
+
+void TFormPlaner::RestorePlan(const RecoveredPlan& found) {
+    ShowPlan(*found.read.plan);
+    // Back with its own file, so a save goes there (asking first if the
+    // file changed since); an older recovery file names none.
+    PlanPath = found.origin.path;
+    PlanFileTime = found.origin.modified;
+    // Restored work is unsaved work: it keeps the changed marker.
+    History->Reset(CaptureState());
+    History->Stack().resetClean();
+    setWindowModified(true);
+    Recovery->Changed();
+    UpdateCaption();
 }

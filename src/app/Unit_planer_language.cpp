@@ -51,6 +51,14 @@ void ConvertEdit(QLineEdit* edit, double fallback, double factor) {
     edit->setText(QString::fromStdString(Converted(edit->text().toStdString(), fallback, factor)));
 }
 
+// Whether the file holds this value already; it gives numbers and flags
+// back as text.
+bool Holds(const QVariant& stored, const QVariant& value) {
+    if (stored == value) return true;
+    const QString text = value.toString();
+    return !text.isEmpty() && stored.toString() == text;
+}
+
 // The normal (not maximised) place, so a maximised window comes back
 // maximised over the place it had before.
 void StoreWindowPlace(QSettings& settings, const QWidget& window) {
@@ -223,8 +231,8 @@ void TFormPlaner::LoadSettings() {
     // From here on the place is kept as the window moves; the one just
     // restored is in the file already.
     new WindowPlaceWriter(this, [this] {
-        QSettings settings(StoredSettings::Organisation, StoredSettings::Application);
-        StoreWindowPlace(settings, *this);
+        StoreChoice(StoredSettings::WindowGeometryKey, normalGeometry());
+        StoreChoice(StoredSettings::WindowMaximizedKey, isMaximized());
     });
 }
 
@@ -232,9 +240,10 @@ void TFormPlaner::StoreChoice(const char* key, const QVariant& value) {
     // A choice is one click, seldom enough to write the small file each time
     // (the settings object writes it as it goes). A value the file holds
     // already is not written again: a start in feet checks its unit button,
-    // which comes here too, and the start waits for no disk.
+    // which comes here too, and every start shows the window at its place;
+    // neither should wait for the disk.
     QSettings settings(StoredSettings::Organisation, StoredSettings::Application);
-    if (settings.value(key).toString() != value.toString()) settings.setValue(key, value);
+    if (!Holds(settings.value(key), value)) settings.setValue(key, value);
 }
 
 void TFormPlaner::SaveSettings() {

@@ -1,11 +1,15 @@
 // The main window in a process of its own, for the crash-recovery test:
-//   recovery_window change TEXT   types TEXT as the main boom length, adds a
-//                                 line, prints "saved" once the autosave is
-//                                 on disk and waits to be killed;
+//   recovery_window change TEXT [PLAN]
+//                                 opens PLAN when given, types TEXT as the
+//                                 main boom length, adds a line, prints
+//                                 "saved" once the autosave is on disk and
+//                                 waits to be killed;
 //   recovery_window restore       starts a window, answers the recovery
 //                                 question with its default button and
 //                                 prints the main boom length and the number
-//                                 of sketch objects.
+//                                 of sketch objects;
+//   recovery_window caption       as restore, but prints the caption and
+//                                 the plan's file, one a line.
 #include <QApplication>
 #include <QFile>
 #include <QLineEdit>
@@ -31,6 +35,7 @@ int main(int argc, char** argv) {
     if (argc >= 3 && std::strcmp(argv[1], "change") == 0) {
         TFormPlaner window;
         window.show();
+        if (argc >= 4 && !window.OpenPlanFile(QString::fromLocal8Bit(argv[3]))) return 1;
         window.edtMainBoomLength->setText(QString::fromLocal8Bit(argv[2]));
         window.edtMainBoomLengthKeyUp(window.edtMainBoomLength);
         window.Planer().Draw->Objects().AddLine2D({1, 2}, {3, 4}, 0);
@@ -46,7 +51,8 @@ int main(int argc, char** argv) {
         }
         return 1;
     }
-    if (argc >= 2 && std::strcmp(argv[1], "restore") == 0) {
+    const bool caption = argc >= 2 && std::strcmp(argv[1], "caption") == 0;
+    if (argc >= 2 && (std::strcmp(argv[1], "restore") == 0 || caption)) {
         QTimer answer;
         QObject::connect(&answer, &QTimer::timeout, [] {
             if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
@@ -56,8 +62,12 @@ int main(int argc, char** argv) {
         TFormPlaner window;
         window.show();
         QTest::qWait(1000);
-        std::printf("%s %d\n", window.edtMainBoomLength->text().toUtf8().constData(),
-                    window.Planer().Draw->Objects().Count());
+        if (caption)
+            std::printf("%s\n%s\n", window.ShownCaption().toUtf8().constData(),
+                        window.PlanPath.toUtf8().constData());
+        else
+            std::printf("%s %d\n", window.edtMainBoomLength->text().toUtf8().constData(),
+                        window.Planer().Draw->Objects().Count());
         return 0;
     }
     return 2;
