@@ -40,10 +40,6 @@ int main(int argc, char** argv) {
     // window with a question.
     if (qEnvironmentVariable("XDG_DATA_HOME").contains(QStringLiteral("xdg-data-")))
         QDir(PlanRecovery::Folder()).removeRecursively();
-    // Likewise its own settings: a choice is stored as soon as it is made,
-    // so an earlier run's last unit or language would greet the first window.
-    if (qEnvironmentVariable("XDG_CONFIG_HOME").contains(QStringLiteral("/xdg-gui_")))
-        QDir(qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/Liftora")).removeRecursively();
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new FreshSettingsPerTest);
     return RUN_ALL_TESTS();
