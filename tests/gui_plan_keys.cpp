@@ -22,6 +22,7 @@
 #include "app/Unit_planer.h"
 #include "support/ScratchSettings.h"
 #include "support/SeparatorGuard.h"
+#include "view/Cdraw.h"
 #include "view/Kranimage.h"
 
 namespace {
@@ -115,6 +116,14 @@ TEST_F(PlanKeys, EveryAdvertisedKeyRunsItsActionUnderTheGenericScheme) {
              f.w->tbUndoClick();
          },
          [](PlanKeys& f, const QString&) { EXPECT_EQ(f.w->edtMainBoomLength->text(), "17.25"); }},
+        // The drawing hints name Esc: it drops a line begun with one click.
+        {"Esc", Qt::Key_Escape, Qt::NoModifier,
+         [](PlanKeys& f) {
+             f.w->tbSelectClick(f.w->tbLinie);
+             QTest::mouseClick(f.w->KranViewFront, Qt::LeftButton, {}, f.w->KranViewFront->rect().center());
+             EXPECT_TRUE(f.w->Planer().Draw->ShapeInProgress);
+         },
+         [](PlanKeys& f, const QString&) { EXPECT_FALSE(f.w->Planer().Draw->ShapeInProgress); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.keys);
@@ -123,7 +132,8 @@ TEST_F(PlanKeys, EveryAdvertisedKeyRunsItsActionUnderTheGenericScheme) {
         QString title;
         {
             const DialogCatcher catcher;
-            QTest::keyClick(w.get(), c.key, c.modifiers);
+            // To the widget with the focus, as a key press goes.
+            QTest::keyClick(QApplication::focusWidget(), c.key, c.modifiers);
             title = catcher.Title();
         }
         c.check(*this, title);

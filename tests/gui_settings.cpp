@@ -18,6 +18,7 @@
 #include <QToolButton>
 #include <functional>
 #include <memory>
+#include <sys/stat.h>
 
 #include "app/Settings.h"
 #include "app/Unit_planer.h"
@@ -212,6 +213,32 @@ TEST_F(Settings, EveryChoiceIsOnDiskAsSoonAsItIsMade) {
         // window place is written once it has settled.
         EXPECT_TRUE(QTest::qWaitFor([&] { return Holds(OnDisk(c.key), c.expected); }, 5000))
             << OnDisk(c.key).toString().toStdString();
+    }
+}
+
+// The file's identity on disk: a write replaces it (a new file renamed over
+// the old), so a changed inode or time tells it was written.
+std::pair<ino_t, qint64> FileIdentity(const QString& path) {
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0) return {0, 0};
+    return {st.st_ino, qint64(st.st_mtim.tv_sec) * 1'000'000'000 + st.st_mtim.tv_nsec};
+}
+
+// Choices reach the file as they are made; a close that has nothing new to
+// store does not write the file again, as a write waits for the disk and
+// would hold up the end of the program. One that has (the window moved)
+// still writes.
+TEST_F(Settings, CloseWritesTheFileOnlyWithSomethingNew) {
+    Open()->close();  // the first start leaves everything in the file
+    const QString file = Stored().fileName();
+    for (const bool moved : {false, true}) {
+        SCOPED_TRACE(moved ? "moved" : "as it was");
+        auto w = Open();
+        if (moved) w->move(w->pos() + QPoint(37, 23));
+        const auto before = FileIdentity(file);
+        ASSERT_NE(before.first, 0u);
+        w->close();
+        EXPECT_EQ(FileIdentity(file) != before, moved);
     }
 }
 

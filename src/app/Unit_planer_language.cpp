@@ -59,11 +59,16 @@ bool Holds(const QVariant& stored, const QVariant& value) {
     return !text.isEmpty() && stored.toString() == text;
 }
 
+// Writing the file waits for the disk; a value it holds already is left.
+void Store(QSettings& settings, const char* key, const QVariant& value) {
+    if (!Holds(settings.value(key), value)) settings.setValue(key, value);
+}
+
 // The normal (not maximised) place, so a maximised window comes back
 // maximised over the place it had before.
 void StoreWindowPlace(QSettings& settings, const QWidget& window) {
-    settings.setValue(StoredSettings::WindowGeometryKey, window.normalGeometry());
-    settings.setValue(StoredSettings::WindowMaximizedKey, window.isMaximized());
+    Store(settings, StoredSettings::WindowGeometryKey, window.normalGeometry());
+    Store(settings, StoredSettings::WindowMaximizedKey, window.isMaximized());
 }
 
 }  // namespace
@@ -231,28 +236,27 @@ void TFormPlaner::LoadSettings() {
     // From here on the place is kept as the window moves; the one just
     // restored is in the file already.
     new WindowPlaceWriter(this, [this] {
-        StoreChoice(StoredSettings::WindowGeometryKey, normalGeometry());
-        StoreChoice(StoredSettings::WindowMaximizedKey, isMaximized());
+        QSettings settings(StoredSettings::Organisation, StoredSettings::Application);
+        StoreWindowPlace(settings, *this);
     });
 }
 
 void TFormPlaner::StoreChoice(const char* key, const QVariant& value) {
     // A choice is one click, seldom enough to write the small file each time
-    // (the settings object writes it as it goes). A value the file holds
-    // already is not written again: a start in feet checks its unit button,
-    // which comes here too, and every start shows the window at its place;
-    // neither should wait for the disk.
+    // (the settings object writes it as it goes). A start in feet checks its
+    // unit button, which comes here too, and finds its unit in the file.
     QSettings settings(StoredSettings::Organisation, StoredSettings::Application);
-    if (!Holds(settings.value(key), value)) settings.setValue(key, value);
+    Store(settings, key, value);
 }
 
 void TFormPlaner::SaveSettings() {
     // A settings file that cannot be written costs the user the stored
-    // choices, nothing more; the window closes as usual.
+    // choices, nothing more; the window closes as usual. The choices are in
+    // the file already as a rule, and then the close writes nothing.
     QSettings settings(StoredSettings::Organisation, StoredSettings::Application);
-    settings.setValue(StoredSettings::LanguageKey, Language->GetLanguage());
-    settings.setValue(StoredSettings::UnitKey, Unit);
-    settings.setValue(StoredSettings::GridTypeKey, PlanerCore->Draw->GridType);
+    Store(settings, StoredSettings::LanguageKey, Language->GetLanguage());
+    Store(settings, StoredSettings::UnitKey, Unit);
+    Store(settings, StoredSettings::GridTypeKey, PlanerCore->Draw->GridType);
     StoreWindowPlace(settings, *this);
     settings.sync();
 }
