@@ -406,7 +406,9 @@ TEST_F(ProgramCommandLine, ExportDrawsAtTheScaleAskedForOrThePlans) {
         QFile::remove(out);
         const Finished run = Program(QStringList{"--export", out, Path(c.plan)} + c.scale);
         ASSERT_EQ(run.status, 0) << run.err.toStdString();
-        const QRegularExpressionMatch printed = QRegularExpression(c.printed).match(PdfText(out));
+        // Not a piece of the sheet's time of day ("07:51:40" holds "1:40").
+        const QRegularExpressionMatch printed =
+            QRegularExpression(QString(R"((?<![\d:]))") + c.printed + R"((?!:))").match(PdfText(out));
         EXPECT_TRUE(printed.hasMatch()) << PdfText(out).toStdString();
         if (c.scale.isEmpty() && QString(c.plan) == "view.vvplan") viewScale = printed.captured(0);
         if (c.scale.size() == 2 && c.scale[1] == "view") EXPECT_EQ(printed.captured(0), viewScale);
