@@ -314,6 +314,18 @@ TEST_F(ProgramCommandLine, ArgumentsThatMakeNoSenseFailBeforeAnythingHappens) {
         {"--export", out, plan, "--page", "B5"},
         {"--export", out, plan, "--dpi", "lots"},
         {"--export", out, plan, "--dpi", "0"},
+        // A scale is checked before anything is written.
+        {"--export", out, plan, "--scale", "0"},
+        {"--export", out, plan, "--scale", "1000001"},
+        {"--export", out, plan, "--scale", "-5"},
+        {"--export", out, plan, "--scale=-5"},
+        {"--export", out, plan, "--scale", "2.5"},
+        {"--export", out, plan, "--scale", "abc"},
+        {"--export", out, plan, "--scale", "1:0"},
+        {"--export", out, plan, "--scale", ""},
+        {"--scale", "200", plan},
+        {"--no-watermark", plan},
+        {"--report", plan, "--scale", "fit"},
     };
     for (const QStringList& arguments : cases) {
         SCOPED_TRACE(arguments.join(' ').toStdString());
@@ -346,34 +358,6 @@ TEST_F(ProgramCommandLine, ExportWritesTheSheetWithoutADisplay) {
     EXPECT_EQ(refused.status, 1);
     EXPECT_EQ(refused.err.count('\n'), 1) << refused.err.toStdString();
     EXPECT_FALSE(QFile::exists(odd));
-}
-
-TEST_F(ProgramCommandLine, ScaleIsCheckedBeforeAnythingIsWritten) {
-    QString error;
-    const QString plan = Path("plan.vvplan");
-    ASSERT_TRUE(WritePlanFile(plan, PlanState{}, &error));
-    const QString out = Path("sheet.png");
-    const QList<QStringList> cases = {
-        {"--export", out, plan, "--scale", "0"},
-        {"--export", out, plan, "--scale", "1000001"},
-        {"--export", out, plan, "--scale", "-5"},
-        {"--export", out, plan, "--scale=-5"},
-        {"--export", out, plan, "--scale", "2.5"},
-        {"--export", out, plan, "--scale", "abc"},
-        {"--export", out, plan, "--scale", "1:0"},
-        {"--export", out, plan, "--scale", ""},
-        {"--scale", "200", plan},
-        {"--no-watermark", plan},
-        {"--report", plan, "--scale", "fit"},
-    };
-    for (const QStringList& arguments : cases) {
-        SCOPED_TRACE(arguments.join(' ').toStdString());
-        const Finished run = Program(arguments);
-        EXPECT_EQ(run.status, 1);
-        EXPECT_EQ(run.out, "");
-        EXPECT_EQ(run.err.count('\n'), 1) << run.err.toStdString();
-        EXPECT_FALSE(QFile::exists(out));
-    }
 }
 
 // The title block prints the scale the drawing is at: the one asked for, the
