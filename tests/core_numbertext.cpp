@@ -129,6 +129,30 @@ struct ParseCase {
     double value;
 };
 
+// Re-showing a value must never change it: the text reads back exactly,
+// with at least the field's decimals and no digit more than needed.
+TEST(NumberTextReadingBack, ShortestFixedTextThatReadsBackExactly) {
+    struct Case {
+        double value;
+        int minDecimals;
+        const char* text;
+    };
+    const Case cases[] = {
+        {12.0, 2, "12.00"},         {39.37, 2, "39.37"},  {60.0, 1, "60.0"},
+        {39.37 / 3.281, 2, "11.999390429747"},  // 15 significant digits
+        {0.1 + 0.2, 1, "0.3"},                  {-0.9144, 2, "-0.9144"},
+        {1e-20, 2, "1E-20"},  // no fixed text of 17 decimals holds it
+        {0.0, 2, "0.00"},
+    };
+    for (const Case& c : cases) {
+        const std::string text = NumberText::FormatReadingBack(c.value, c.minDecimals);
+        EXPECT_EQ(text, c.text) << c.value;
+        EXPECT_EQ(NumberText::ParseNumberOr(text, -1),
+                  NumberText::ParseNumberOr(NumberText::FormatShortest(c.value), -2))
+            << c.value;
+    }
+}
+
 TEST(NumberTextStrToFloat, AcceptsDecimalNumbers)
 {
     const ParseCase cases[] = {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,9 +15,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <cmath>
 #include <memory>
 
 #include "window/MainWindow.h"
+#include "document/Settings.h"
 #include "platform/NumberText.h"
 #include "support/ScratchSettings.h"
 #include "sketch/SketchObject.h"
@@ -124,36 +127,151 @@ TEST_F(Window, LookupAnswersUnusedKeysAndMissingOnesQuietly) {
     EXPECT_EQ(w->Lookup(""), "");
 }
 
-// The set-up keeps its values in metres; a unit switch shows them in the
-// other unit with up to four decimals, so switching back and forth never
-// drifts (12 m stays 12 m, not 39.37 ft = 11.9994 m), and a value typed in
-// feet shows four decimals in metres, not fifteen.
-TEST_F(Window, UnitSwitchShowsTheSameValuesBothWays) {
+// A unit switch writes each converted edit with the pattern "0.00" and the
+// number that text shows is the value from then on, so 12.00 m reads
+// 39.37 ft and 12.00 m again and nothing drifts however often the unit
+// changes; a text that is no number converts as 6 m (main boom) or 0.
+TEST_F(Window, UnitSwitchWritesTheConvertedTextWhoseNumberIsTheValue) {
     struct Case {
         const char* edit;
+        double CraneSetup::*metres;
         QString metric;
         QString imperial;
         QString metricAgain;
     };
     const Case cases[] = {
-        {"edtMainBoomLength", "12.00", "39.372", "12.00"},
-        {"edtMainBoomLength", "", "", ""},  // no number stays as typed
-        {"edtMainBoomLength", "abc", "abc", "abc"},
-        {"edtExtensionLength", "", "", ""},
-        {"edtExtensionLength", "4.5", "14.7645", "4.50"},
-        {"edtOutrigger", "6.0", "19.686", "6.0"},
-        {"edtMainBoomAngle", "60.0", "60.0", "60.0"},  // angles stay degrees
-        {"edtExtensionAngle", "12.5", "12.5", "12.5"},
+        {"edtMainBoomLength", &CraneSetup::mainBoomLength, "12.00", "39.37", "12.00"},  // 39.37 / 3.281 = 11.9994
+        {"edtMainBoomLength", &CraneSetup::mainBoomLength, "", "19.69", "6.00"},        // 6.0 * 3.281 = 19.686
+        {"edtMainBoomLength", &CraneSetup::mainBoomLength, "abc", "19.69", "6.00"},
+        {"edtExtensionLength", &CraneSetup::extensionLength, "", "0.00", "0.00"},
+        {"edtExtensionLength", &CraneSetup::extensionLength, "4.5", "14.76", "4.50"},   // 14.7645; 4.4986
+        {"edtOutrigger", &CraneSetup::outriggerSpan, "6.0", "19.69", "6.00"},
     };
     for (const Case& c : cases) {
         set(c.edit, c.metric);
-        const PlanState before = w->CurrentPlan();
-        click("rbImperial");
-        EXPECT_EQ(w->CurrentPlan().crane, before.crane);
-        EXPECT_EQ(text(c.edit), c.imperial) << c.edit << " from \"" << c.metric.toStdString() << "\"";
-        click("rbMetric");
-        EXPECT_EQ(text(c.edit), c.metricAgain) << c.edit << " from \"" << c.metric.toStdString() << "\"";
+        for (int round = 0; round < 3; ++round) {
+            click("rbImperial");
+            EXPECT_EQ(text(c.edit), c.imperial) << c.edit << " from \"" << c.metric.toStdString() << "\"";
+            EXPECT_NEAR(w->CurrentPlan().crane.*c.metres * 3.281, text(c.edit).toDouble(), 1e-12) << c.edit;
+            click("rbMetric");
+            EXPECT_EQ(text(c.edit), c.metricAgain) << c.edit << " from \"" << c.metric.toStdString() << "\"";
+            EXPECT_EQ(w->CurrentPlan().crane.*c.metres, text(c.edit).toDouble()) << c.edit;
+        }
     }
+    // Angles stay degrees, their texts as typed.
+    set("edtMainBoomAngle", "60");
+    set("edtExtensionAngle", "12.5");
+    click("rbImperial");
+    EXPECT_EQ(text("edtMainBoomAngle"), "60");
+    EXPECT_EQ(text("edtExtensionAngle"), "12.5");
+}
+
+// The crane type's own pivot is the definition's, not a typed value: the
+// plan leaves it open and a switch shows the definition in the new unit
+// (1.86 m = 6.10266 ft shows "6.10", never "6.1027"). A pivot the user typed
+// is converted like the lengths.
+TEST_F(Window, TypePivotFollowsTheDefinitionAndATypedOneConverts) {
+    ASSERT_EQ(text("edtRotateAxle"), "1.86");
+    click("rbImperial");
+    EXPECT_EQ(text("edtRotateAxle"), "6.10");
+    EXPECT_EQ(text("edtRotationHeight"), "9.91");
+    EXPECT_FALSE(w->CurrentPlan().crane.pivotAxle);
+    EXPECT_FALSE(w->CurrentPlan().crane.pivotHeight);
+    EXPECT_FLOAT_EQ(w->Composer().Crane->crane->rotateAxle, static_cast<float>(6.10 / 3.281));
+    click("rbMetric");
+    EXPECT_EQ(text("edtRotateAxle"), "1.86");
+
+    set("edtRotateAxle", "5");
+    set("edtRotationHeight", "");
+    click("rbImperial");
+    EXPECT_EQ(text("edtRotateAxle"), "16.41");  // 5 * 3.281 = 16.405
+    EXPECT_EQ(text("edtRotationHeight"), "0.00");
+    EXPECT_DOUBLE_EQ(*w->CurrentPlan().crane.pivotAxle, 16.41 / 3.281);
+    click("rbMetric");
+    EXPECT_EQ(text("edtRotateAxle"), "5.00");  // 16.41 / 3.281 = 5.0015
+    EXPECT_EQ(*w->CurrentPlan().crane.pivotAxle, 5.0);
+    set("edtRotateAxle", "-3");
+    click("rbImperial");
+    EXPECT_EQ(text("edtRotateAxle"), "-9.84");
+    EXPECT_DOUBLE_EQ(w->Composer().Crane->crane->unitFactor, 3.281);
+
+    // Another type brings its own pivot again and leaves the plan's open.
+    w->findChild<QComboBox*>("cboCraneType")->setCurrentIndex(1);
+    EXPECT_FALSE(w->CurrentPlan().crane.pivotAxle);
+}
+
+// The radius is computed from the texts' numbers: in feet from a pivot of
+// 6.10 ft, not the 6.1027 ft a re-shown value carried, which moved the
+// last digit. Expected radii from the boom geometry worked by hand (pivot
+// 6.10 ft behind the axis, 9.91 ft high), away from any rounding boundary.
+TEST_F(Window, RadiusInFeetComesFromTheShownPivot) {
+    struct Case {
+        const char *length, *angle, *ext, *extAngle;
+        double radius;
+    };
+    const Case cases[] = {
+        {"43.21", "5", "10", "45", 44.606},   // -6.10 + 43.21 cos 5 + 10 cos(-40)
+        {"43.21", "0", "20", "10", 56.806},   // -6.10 + 43.21 + 20 cos 10
+        {"76.71", "30", "20", "35", 80.257},  // -6.10 + 76.71 cos 30 + 20 cos(-5)
+        {"39.37", "45", "0", "0", 21.739},    // -6.10 + 39.37 cos 45
+    };
+    // The same boom through the window in metres first (pivot 1.86 m).
+    const Case metric[] = {{"12", "60", "0", "0", 4.14}, {"12", "60", "10", "20", 11.8}};
+    for (const Case& c : metric) {
+        set("edtMainBoomLength", c.length);
+        set("edtMainBoomAngle", c.angle);
+        set("edtExtensionLength", c.ext);
+        set("edtExtensionAngle", c.extAngle);
+        w->RefreshView();
+        EXPECT_EQ(w->Composer().Crane->RadiusText(), NumberText::FormatNumber("0.0#", c.radius)) << c.length;
+    }
+    click("rbImperial");  // type 0 loaded first, in metres
+    for (const Case& c : cases) {
+        set("edtMainBoomLength", c.length);
+        set("edtMainBoomAngle", c.angle);
+        set("edtExtensionLength", c.ext);
+        set("edtExtensionAngle", c.extAngle);
+        w->RefreshView();
+        const double d2r = 3.14159265358979323846 / 180;
+        const double L = QString(c.length).toDouble(), A = QString(c.angle).toDouble() * d2r,
+                     E = QString(c.ext).toDouble(), B = QString(c.extAngle).toDouble() * d2r;
+        const double radius = -6.10 + L * std::cos(A) + E * std::cos(A - B);
+        EXPECT_NEAR(radius, c.radius, 5e-4) << c.length;
+        EXPECT_EQ(w->Composer().Crane->RadiusText(), NumberText::FormatNumber("0.0#", radius)) << c.length;
+    }
+}
+
+// A restart in feet starts from the design's 12.00 m shown in feet; the
+// way back to metres shows 12.00 again, not 11.9994.
+TEST_F(Window, RestartInFeetAndBackToMetres) {
+    w.reset();
+    QSettings(StoredSettings::Organisation, StoredSettings::Application).setValue(StoredSettings::UnitKey, 1);
+    w = std::make_unique<MainWindow>();
+    w->show();
+    QApplication::processEvents();
+    ASSERT_EQ(w->Unit, 1);
+    EXPECT_EQ(text("edtMainBoomLength"), "39.37");
+    EXPECT_EQ(text("edtRotateAxle"), "6.10");
+    click("rbMetric");
+    EXPECT_EQ(text("edtMainBoomLength"), "12.00");
+    EXPECT_EQ(w->CurrentPlan().crane.mainBoomLength, 12.0);
+}
+
+// Showing a stored value (a plan opened, undo) writes the shortest text that
+// reads back as that value, so showing never changes it: a plan saved with
+// 39.37 ft in metres opens unchanged.
+TEST_F(Window, ShowingAStoredValueKeepsItExactly) {
+    PlanState plan = w->CurrentPlan();
+    plan.crane.mainBoomLength = 39.37 / 3.281;
+    plan.crane.extensionLength = 4;
+    plan.crane.pivotAxle = 1.5;
+    w->ShowPlan(plan);
+    EXPECT_EQ(w->CurrentPlan().crane, plan.crane);
+    EXPECT_EQ(text("edtMainBoomLength"), "11.999390429747");
+    EXPECT_EQ(text("edtExtensionLength"), "4.00");
+    EXPECT_EQ(text("edtRotateAxle"), "1.50");
+    EXPECT_EQ(text("edtRotationHeight"), "3.02");  // open: the type's own
+    EXPECT_FALSE(w->CurrentPlan().crane.pivotHeight);
 }
 
 TEST_F(Window, ClickingTheCheckedUnitConvertsNothing) {
@@ -170,29 +288,13 @@ TEST_F(Window, HiddenOutriggersKeepTheirMarkerAndTheSavedSpanFollowsTheUnit) {
     click("rbImperial");
     EXPECT_EQ(text("edtOutrigger"), "-1");
     click("tbWithOutrigger");  // show again
-    EXPECT_EQ(text("edtOutrigger"), "19.686");
+    EXPECT_EQ(text("edtOutrigger"), "19.69");
     click("tbWithOutrigger");
     click("rbMetric");
     EXPECT_EQ(text("edtOutrigger"), "-1");
     click("tbWithOutrigger");
-    EXPECT_EQ(text("edtOutrigger"), "6.0");
+    EXPECT_EQ(text("edtOutrigger"), "6.00");
     EXPECT_EQ(w->Setup.outriggerSpan, 6.0);
-}
-
-// A pivot typed by the user is part of the plan: a unit switch shows it in
-// the other unit instead of putting the crane type's own back.
-TEST_F(Window, PivotKeepsItsValueAcrossAUnitSwitch) {
-    set("edtRotateAxle", "10");
-    set("edtRotationHeight", "");
-    click("rbImperial");
-    EXPECT_EQ(text("edtRotateAxle"), "32.81");
-    EXPECT_EQ(text("edtRotationHeight"), "");
-    EXPECT_DOUBLE_EQ(w->Composer().Crane->crane->unitFactor, 3.281);
-    set("edtRotateAxle", "-3");
-    click("rbMetric");
-    EXPECT_EQ(text("edtRotateAxle"), "-0.9144");
-    EXPECT_DOUBLE_EQ(*w->Setup.pivotAxle, -3 / 3.281);
-    EXPECT_DOUBLE_EQ(w->Composer().Crane->crane->unitFactor, 1.0);
 }
 
 TEST_F(Window, SketchFollowsTheUnit) {

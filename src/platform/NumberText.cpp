@@ -1,5 +1,6 @@
 #include "platform/NumberText.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -362,6 +363,20 @@ std::string FormatShortest(double value)
         out.append(digits, static_cast<std::size_t>(d.pointPos));
     }
     return out;
+}
+
+std::string FormatReadingBack(double value, int minDecimals)
+{
+    // Fifteen significant digits, as every text of the program holds at most.
+    const std::string general = FormatShortest(value);
+    double shown = 0;
+    if (!ParseNumber(general, shown)) return general;
+    for (int decimals = std::max(minDecimals, 0); decimals <= 17; ++decimals) {
+        const std::string text = FormatNumber(decimals == 0 ? "0" : "0." + std::string(decimals, '0'), shown);
+        double back = 0;
+        if (ParseNumber(text, back) && back == shown) return text;
+    }
+    return general;
 }
 
 }  // namespace NumberText

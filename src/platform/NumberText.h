@@ -33,4 +33,11 @@ int ParseIntOr(const std::string& text, int fallback);
 // General format with up to 15 significant digits ("12.5", "-0.1", "1E-20").
 std::string FormatShortest(double value);
 
+// The shortest fixed text with at least minDecimals decimals that reads back
+// as the value to fifteen significant digits, the most any text of the
+// program holds (12 -> "12.00", 11.9994 -> "11.9994" with 2); the general
+// format where no fixed text does (1E-20). A value re-shown with it keeps the
+// number every figure is computed from.
+std::string FormatReadingBack(double value, int minDecimals);
+
 }  // namespace NumberText

@@ -455,6 +455,11 @@ private:
     std::string ValueText(FormEdit edit) const;
     // Shows a value in its edit without reading it back.
     void ShowValueText(FormEdit edit, const std::string& text);
+    // Shows the crane type's own pivot in the pivot edits the plan leaves open.
+    void ShowTypePivot();
+    // A unit switch: each converted edit's text in the new unit, pattern
+    // "0.00", whose number is the edit's value from then on.
+    void ConvertEditToUnit(FormEdit edit, double notANumber, double factor);
     // Shows whether the outriggers are out and which way the chassis turns.
     void ShowOutriggers();
     void ShowChassis();

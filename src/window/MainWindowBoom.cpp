@@ -23,24 +23,27 @@ bool IsAngle(FormEdit edit) { return edit == FormEdit::MainBoomAngle || edit == 
 }  // namespace
 
 std::string MainWindow::ValueText(FormEdit edit) const {
-    // The field's own decimals, and up to two more where the value has them
-    // (12 m shows as 39.372 ft), so a value shows the same whether a plan
-    // opens in a unit or the unit is switched, and a value typed in one unit
-    // never shows fifteen digits in the other.
+    // Re-showing a stored value (undo, redo, a plan opened) writes the
+    // shortest text that reads back as that very value, so showing it never
+    // changes it; at least the field's own decimals, as typed ones look.
     const bool oneDecimal = IsAngle(edit) || edit == FormEdit::Outrigger;
-    return NumberText::FormatNumber(oneDecimal ? "0.0###" : "0.00##", ShownValue(edit));
+    return NumberText::FormatReadingBack(ShownValue(edit), oneDecimal ? 1 : 2);
 }
 
 double MainWindow::ShownValue(FormEdit edit) const {
     const double perMetre = Unit == 1 ? Units::FeetPerMetre : 1.0;
+    // An open pivot is the crane type's own, as its edits show it.
+    const TypePivot own = TypePivotShown(Setup.type, Unit);
     switch (edit) {
         case FormEdit::MainBoomLength: return ShownFigure(Setup.mainBoomLength * perMetre);
         case FormEdit::MainBoomAngle: return ShownFigure(Setup.mainBoomAngle);
         case FormEdit::ExtensionLength: return ShownFigure(Setup.extensionLength * perMetre);
         case FormEdit::ExtensionAngle: return ShownFigure(Setup.extensionAngle);
         case FormEdit::Outrigger: return ShownFigure(Setup.outriggerSpan * perMetre);
-        case FormEdit::RotateAxle: return ShownFigure(Setup.pivotAxle.value_or(0) * perMetre);
-        case FormEdit::RotationHeight: return ShownFigure(Setup.pivotHeight.value_or(0) * perMetre);
+        case FormEdit::RotateAxle:
+            return Setup.pivotAxle ? ShownFigure(*Setup.pivotAxle * perMetre) : own.axle;
+        case FormEdit::RotationHeight:
+            return Setup.pivotHeight ? ShownFigure(*Setup.pivotHeight * perMetre) : own.height;
     }
     return 0;
 }
@@ -146,14 +149,19 @@ void MainWindow::edtRotateAxleKeyUp() {
 }
 
 void MainWindow::cboCraneTypeChange() {
-    // A crane type comes with its own pivot, shown in the display unit.
+    // A crane type comes with its own pivot: the plan leaves it open, and
+    // the edits show the definition's values in the display unit.
     Setup.type = cboCraneType->currentIndex();
-    const TypePivot own = TypePivotShown(Setup.type, Unit);
-    SetValue(FormEdit::RotateAxle, own.axle);
-    SetValue(FormEdit::RotationHeight, own.height);
-    ShowValueText(FormEdit::RotateAxle, ValueText(FormEdit::RotateAxle));
-    ShowValueText(FormEdit::RotationHeight, ValueText(FormEdit::RotationHeight));
+    Setup.pivotAxle.reset();
+    Setup.pivotHeight.reset();
+    ShowTypePivot();
     RefreshView();
+}
+
+void MainWindow::ShowTypePivot() {
+    const TypePivot own = TypePivotShown(Setup.type, Unit);
+    if (!Setup.pivotAxle) ShowValueText(FormEdit::RotateAxle, NumberText::FormatNumber("0.00", own.axle));
+    if (!Setup.pivotHeight) ShowValueText(FormEdit::RotationHeight, NumberText::FormatNumber("0.00", own.height));
 }
 
 void MainWindow::ShowChassis() {

@@ -264,26 +264,38 @@ void MainWindow::tbGermanClick(QObject* sender) {
     ApplyLanguage();
 }
 
+void MainWindow::ConvertEditToUnit(FormEdit edit, double notANumber, double factor) {
+    const double before = NumberText::ParseNumberOr(EditText(edit), notANumber);
+    const std::string text = NumberText::FormatNumber("0.00", before * factor);
+    ShowValueText(edit, text);
+    SetValue(edit, NumberText::ParseNumberOr(text, 0));
+}
+
 void MainWindow::rbMetricClick(QObject* sender) {
     const bool toMetric = sender == rbMetric;
+    const double factor = toMetric ? Units::MetresPerFoot : Units::FeetPerMetre;
     Unit = toMetric ? 0 : 1;
-    // The set-up's values stay as they are and are shown in the new unit,
-    // as a plan opened in it shows them; a text that is no number stays as
-    // typed.
-    auto reshow = [this](FormEdit edit) {
-        double typed = 0;
-        if (NumberText::ParseNumber(EditText(edit), typed)) ShowValueText(edit, ValueText(edit));
-    };
-    for (const FormEdit e : {FormEdit::MainBoomLength, FormEdit::ExtensionLength, FormEdit::RotateAxle,
-                             FormEdit::RotationHeight})
-        reshow(e);
-    // Hidden outriggers keep their marker; the span put aside for showing
-    // them again follows the unit instead.
-    double typed = 0;
-    if (Setup.outriggersShown)
-        reshow(FormEdit::Outrigger);
-    else if (NumberText::ParseNumber(SavedOutriggerText, typed))
-        SavedOutriggerText = ValueText(FormEdit::Outrigger);
+    // The text is the value: each converted edit is written with the
+    // pattern "0.00" and its number becomes the value, so 12.00 m reads
+    // 39.37 ft and 12.00 m again, and nothing drifts however often the unit
+    // changes. A text that is no number converts as 6 m for the main boom
+    // and 0 for the others.
+    ConvertEditToUnit(FormEdit::MainBoomLength, 6.0, factor);
+    ConvertEditToUnit(FormEdit::ExtensionLength, 0, factor);
+    if (Setup.outriggersShown) {
+        ConvertEditToUnit(FormEdit::Outrigger, 0, factor);
+    } else {
+        // Hidden outriggers keep their marker; the span put aside for
+        // showing them again follows the unit instead.
+        SavedOutriggerText =
+            NumberText::FormatNumber("0.00", NumberText::ParseNumberOr(SavedOutriggerText, 0) * factor);
+        SetValue(FormEdit::Outrigger, NumberText::ParseNumberOr(SavedOutriggerText, 0));
+    }
+    // The type's own pivot follows the type into the new unit; a pivot the
+    // user typed is converted like the lengths.
+    if (Setup.pivotAxle) ConvertEditToUnit(FormEdit::RotateAxle, 0, factor);
+    if (Setup.pivotHeight) ConvertEditToUnit(FormEdit::RotationHeight, 0, factor);
+    ShowTypePivot();
     SketchList& objects = Scene->Draw->Objects();
     if (toMetric)
         objects.ConvertToMetric();

@@ -49,16 +49,14 @@ void MainWindow::ShowPlan(const PlanState& plan) {
     const int unit = plan.unit == DisplayUnit::Imperial ? 1 : 0;
     if (unit != Unit) (unit == 1 ? rbImperial : rbMetric)->setChecked(true);
     const double perMetre = DisplayPerMetre(Unit);
-    // The window always holds a pivot: the type's own, as its edits show it,
-    // where the plan leaves it open.
-    Setup = WithTypePivot(plan.crane, Unit);
+    // A pivot the plan leaves open stays open: the edits show the type's own.
+    Setup = plan.crane;
     {
         const QSignalBlocker block(cboCraneType);
         cboCraneType->setCurrentIndex(Setup.type);
     }
-    // Each edit shows its value with its pattern, or with every digit where
-    // the pattern would round some away, so a saved plan opens with the very
-    // texts it was saved with.
+    // Each edit shows the shortest text of its value with at least its
+    // pattern's decimals, so a saved plan opens with its values unchanged.
     for (const FormEdit e : {FormEdit::MainBoomLength, FormEdit::MainBoomAngle, FormEdit::ExtensionLength,
                              FormEdit::ExtensionAngle, FormEdit::RotateAxle, FormEdit::RotationHeight})
         ShowValueText(e, ValueText(e));
