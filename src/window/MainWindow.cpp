@@ -28,8 +28,12 @@
 #include "platform/PagePrefault.h"
 #include "tools/ToolBox.h"
 #include "window/CraneView.h"
+#include "window/WheelNeedsFocus.h"
 
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
+    // Before any control is polished, so that each takes its focus policy
+    // from it; it covers the dialogs the window opens, too.
+    qApp->installEventFilter(new WheelNeedsFocus(this));
     CreateControls();
     // The composer draws the scene through this window's unit, span and texts.
     Scene = std::make_unique<SceneComposer>();
