@@ -76,9 +76,24 @@ LiftCheckPanel::LiftCheckPanel(QWidget* parent) : QWidget(parent) {
     parts->setStretchFactor(0, 0);
     parts->setStretchFactor(1, 1);
     parts->setSizes({kFiguresLines * lineHeight, 1000 * lineHeight});
-    // Wide enough for the inputs with their scroll bar beside them.
-    setMinimumWidth(inputs->widget()->sizeHint().width() + inputs->verticalScrollBar()->sizeHint().width() +
-                    2 * inputs->frameWidth());
+    inputs_ = inputs;
+    FitWidthToInputs();
+}
+
+void LiftCheckPanel::FitWidthToInputs() {
+    // Wide enough for the inputs with their scroll bar beside them, in the
+    // texts of the language shown: the German captions and choices are
+    // longer, and a panel sized for the English ones hid its fields and
+    // units on the right, with no way to scroll to them.
+    QWidget* content = inputs_->widget();
+    // Measured with the style's fonts and margins and the new texts, also
+    // before the first show: a hidden widget's layouts keep the sizes they
+    // worked out before until told.
+    content->ensurePolished();
+    for (QWidget* part : content->findChildren<QWidget*>()) part->updateGeometry();
+    content->layout()->activate();
+    setMinimumWidth(content->minimumSizeHint().width() + inputs_->verticalScrollBar()->sizeHint().width() +
+                    2 * inputs_->frameWidth());
 }
 
 QScrollArea* LiftCheckPanel::ScrollingPart(QSplitter* parts, const char* name) {
@@ -190,6 +205,9 @@ QComboBox* LiftCheckPanel::AddCombo(QGroupBox* group, const char* name, QLabel**
     auto* grid = static_cast<QGridLayout*>(group->layout());
     auto* box = new QComboBox(group);
     box->setObjectName(name);
+    // Sized by the choices of the language shown, also before the first
+    // show, so the panel's width can be worked out from them.
+    box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     for (int i = 0; i < items; ++i) box->addItem(QString());
     const int row = grid->rowCount();
     if (caption) {
@@ -300,6 +318,7 @@ void LiftCheckPanel::ApplyLanguage(const LiftText& text) {
     };
     for (const auto& [edit, key] : captions)
         if (QLabel* caption = captions_[static_cast<std::size_t>(edit)]) caption->setText(Q(text(key)));
+    FitWidthToInputs();
 }
 
 void LiftCheckPanel::ShowForm(const lift::LiftForm& form) {

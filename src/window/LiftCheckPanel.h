@@ -55,6 +55,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    QScrollArea* inputs_ = nullptr;
     // The groups from top to bottom, each added to the panel's column.
     void BuildFigures(QVBoxLayout* column);
     void BuildHookGroup(QVBoxLayout* column);
@@ -75,6 +76,7 @@ private:
     // the tip is over what is allowed.
     void ShowMatChip(lift::UnitSystem system, const lift::LiftResult& r, const LiftText& text);
     void ShowWindChip(lift::UnitSystem system, const lift::LiftResult& r, const LiftText& text);
+    void FitWidthToInputs();
     void UpdatePadShape();
     void UpdateForceSource();
 

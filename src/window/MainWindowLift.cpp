@@ -121,7 +121,7 @@ void MainWindow::MakeRoomForLiftPanel() {
     // The window's controls are laid out for its minimum width; the dock
     // widens the window rather than squeezing them, as far as the screen
     // allows.
-    const int panelWidth = dockLiftCheck->sizeHint().width();
+    const int panelWidth = dockLiftCheck->sizeHint().expandedTo(dockLiftCheck->minimumSizeHint()).width();
     const int needed =
         minimumWidth() + panelWidth + style()->pixelMetric(QStyle::PM_DockWidgetSeparatorExtent, nullptr, this);
     const QRect screen = this->screen() ? this->screen()->availableGeometry() : QRect();
@@ -160,6 +160,8 @@ void MainWindow::ApplyLiftLanguage() {
     if (!LiftPanel) return;
     dockLiftCheck->setWindowTitle(QString::fromStdString(Lookup("lift.title")));
     LiftPanel->ApplyLanguage(LiftLookup());
+    // The other language's texts may need a wider panel.
+    if (dockLiftCheck->isVisible()) MakeRoomForLiftPanel();
     UpdateLiftCheck();
 }
 
