@@ -239,14 +239,14 @@ TEST_F(NewUser, RestartKeepsWindowPlaceStateAndGrid) {
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     {
         auto w = Open();
-        w->setGeometry(QRect(screen.topLeft() + QPoint(30, 40), QSize(790, 560)));
+        w->setGeometry(QRect(screen.topLeft() + QPoint(6, 40), QSize(790, 560)));
         w->tbGrid->click();  // dots -> lines
         ASSERT_EQ(w->Composer().Draw->GridType, 2);
         w->close();
     }
     {
         auto w = Open();
-        EXPECT_EQ(w->geometry(), QRect(screen.topLeft() + QPoint(30, 40), QSize(790, 560)));
+        EXPECT_EQ(w->geometry(), QRect(screen.topLeft() + QPoint(6, 40), QSize(790, 560)));
         EXPECT_EQ(w->Composer().Draw->GridType, 2);
         EXPECT_FALSE(w->isMaximized());
         EXPECT_EQ(Stored().value(StoredSettings::LanguageKey).toInt(), w->TextTable().GetLanguage());
@@ -270,35 +270,31 @@ TEST_F(NewUser, RestartKeepsWindowPlaceStateAndGrid) {
     EXPECT_LE(offCentre.manhattanLength(), 8) << w->geometry().x() << "," << w->geometry().y();
 }
 
-TEST(WindowPlace, StaysWhileItsTopEdgeCanBeGrabbedElseCentres) {
-    const QList<QRect> screens = {QRect(0, 0, 1920, 1080), QRect(1920, 0, 1280, 1024)};
+// A place saved on a large screen must come back whole on a smaller one,
+// never partly off it.
+TEST(WindowPlace, ComesBackWholeOnTheScreenItOpensOn) {
+    const QList<QRect> screens = {QRect(0, 0, 1920, 1080), QRect(1920, 0, 1280, 800)};
     const QSize minimum(780, 550);
     struct Case {
         QRect stored;
-        bool kept;
+        QRect placed;
     };
     const Case cases[] = {
-        {QRect(100, 100, 800, 600), true},
-        {QRect(2000, 50, 900, 700), true},       // on the second screen
-        {QRect(-700, 10, 800, 600), true},       // 100 pixels of the top edge still seen
-        {QRect(-750, 10, 800, 600), false},
-        {QRect(100, 1075, 800, 600), false},     // the title bar below the screen
-        {QRect(100, -500, 800, 600), false},     // and above it
-        {QRect(5000, 5000, 800, 600), false},
-        {QRect(100, 100, 200, 100), false},      // smaller than the window can be
+        {QRect(100, 100, 800, 600), QRect(100, 100, 800, 600)},     // whole already: kept
+        {QRect(2000, 50, 900, 700), QRect(2000, 50, 900, 700)},     // on the second screen
+        {QRect(-700, 10, 800, 600), QRect(0, 10, 800, 600)},        // over the left edge
+        {QRect(100, 1075, 800, 600), QRect(100, 480, 800, 600)},    // the title bar below the screen
+        {QRect(100, -500, 800, 600), QRect(100, 0, 800, 600)},      // and above it
+        {QRect(100, 100, 200, 100), QRect(100, 100, 780, 550)},     // smaller than the window can be
+        {QRect(2200, 100, 1560, 1100), QRect(1920, 0, 1280, 800)},  // saved on a larger screen
+        {QRect(1800, 100, 1000, 600), QRect(1920, 100, 1000, 600)}, // mostly on the second
+        {QRect(5000, 5000, 800, 600), QRect(560, 240, 800, 600)},   // on no screen: centred
+        {QRect(9000, 0, 4000, 3000), QRect(0, 0, 1920, 1080)},      // and no larger than it
     };
     for (const Case& c : cases) {
         const QRect placed = StoredSettings::PlaceWindow(c.stored, minimum, screens);
-        if (c.kept) {
-            EXPECT_EQ(placed, c.stored) << c.stored.x() << "," << c.stored.y();
-        } else {
-            EXPECT_EQ(placed.center(), screens.front().center()) << c.stored.x() << "," << c.stored.y();
-            EXPECT_TRUE(screens.front().contains(placed));
-            EXPECT_GE(placed.width(), minimum.width());
-        }
+        EXPECT_EQ(placed, c.placed) << c.stored.x() << "," << c.stored.y() << " " << c.stored.width();
     }
-    // Larger than the screen: brought down to it.
-    EXPECT_EQ(StoredSettings::PlaceWindow(QRect(9000, 0, 4000, 3000), minimum, screens), screens.front());
 }
 
 }  // namespace

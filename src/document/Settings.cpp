@@ -10,19 +10,27 @@ int StoredSettings::DefaultLanguageId(QLocale::Language userLanguage) {
 
 QRect StoredSettings::PlaceWindow(const QRect& stored, const QSize& minimum, const QList<QRect>& screens) {
     if (screens.isEmpty()) return stored;
-    // The title bar lies along the top edge: 100 pixels of it, 20 high, are
-    // enough to take hold of the window and drag it back.
-    const QRect grip(stored.x(), stored.y(), stored.width(), 20);
-    if (stored.width() >= minimum.width() && stored.height() >= minimum.height()) {
-        for (const QRect& screen : screens) {
-            const QRect seen = screen.intersected(grip);
-            if (seen.width() >= std::min(100, stored.width()) && seen.height() >= 10) return stored;
+    // The screen it opens on holds most of it; a place on no screen at all
+    // (a screen that has gone, a broken value) opens centred on the first.
+    const QRect* on = nullptr;
+    long long most = 0;
+    for (const QRect& screen : screens) {
+        const QRect seen = screen.intersected(stored);
+        const long long area = static_cast<long long>(seen.width()) * seen.height();
+        if (area > most) {
+            most = area;
+            on = &screen;
         }
     }
-    const QRect& home = screens.front();
+    const QRect& home = on ? *on : screens.front();
+    // A place saved on a larger screen comes back whole on this one: no
+    // larger than the screen, no smaller than the window can be, and moved
+    // in where it reaches over an edge.
     QSize size = stored.size().isValid() ? stored.size() : minimum;
     size = size.boundedTo(home.size()).expandedTo(minimum);
-    QRect centred(QPoint(0, 0), size);
-    centred.moveCenter(home.center());
-    return centred;
+    QRect placed(stored.topLeft(), size);
+    if (!on) placed.moveCenter(home.center());
+    placed.moveLeft(std::max(home.left(), std::min(placed.left(), home.right() + 1 - placed.width())));
+    placed.moveTop(std::max(home.top(), std::min(placed.top(), home.bottom() + 1 - placed.height())));
+    return placed;
 }

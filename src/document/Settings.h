@@ -25,10 +25,9 @@ inline constexpr const char* ObstacleMinimumKey = "ObstacleMinimum";
 // German (1000) for a German-speaking user, English (1001) for everyone else.
 int DefaultLanguageId(QLocale::Language userLanguage);
 
-// The stored geometry, kept where it was while a screen still shows enough
-// of its top edge to grab it; otherwise (a screen that has gone, a broken
-// value) centred on the first screen, no larger than that screen allows and
-// no smaller than minimum. screens are the screens' available areas, the
-// primary one first.
+// The stored geometry, whole on the screen that holds most of it: no larger
+// than that screen, no smaller than minimum, moved in over the edges it
+// reaches beyond. A place on no screen opens centred on the first. screens
+// are the screens' available areas, the primary one first.
 QRect PlaceWindow(const QRect& stored, const QSize& minimum, const QList<QRect>& screens);
 }  // namespace StoredSettings
