@@ -150,6 +150,64 @@ TEST(DrawingScale, PlacementCentresTheContentInTheRegion) {
     }
 }
 
+// "Zoom to fit" in the view: the least whole span that holds everything
+// within the margin, centred, in either unit. The pixels are worked out as
+// the view places the scene: origin at the middle of the width plus the x
+// offset, on the bottom edge plus the y offset, y up.
+TEST(DrawingScale, ViewFitHoldsTheContentCentredWithinTheMargin) {
+    struct Case {
+        WorldBox box;
+        double unitsPerMetre;
+        int span;  // metres
+    };
+    const Case cases[] = {
+        // 30 m high in 720 px: at most 24 px/m, 1000 px / (2 * 24) = 20.8 m
+        {{-4, 0, 20, 30}, 1, 21},
+        // 54 m wide in 920 px: at most 17.04 px/m, 29.3 m
+        {{-4, 0, 50, 10}, 1, 30},
+        // 177 ft wide in 920 px: at most 5.198 px/ft, 1000 / (2 * 5.198 * 3.281) = 29.3 m
+        {{-13, 0, 164, 98}, 3.281, 30},
+        {{0, 0, 1, 1}, 1, 5},            // never closer than the zoom button goes
+        {{100000, 5, 100010, 8}, 1, 6},  // far out, centred there: 10 m in 920 px
+
+    };
+    const int width = 1000, height = 800, margin = 40;
+    for (const Case& c : cases) {
+        SceneContent content;
+        content.Add(c.box);
+        const std::optional<ViewFit> fit = FitView(content, width, height, c.unitsPerMetre, margin);
+        ASSERT_TRUE(fit) << c.box.maxX;
+        const double ppu = width / (2.0 * fit->spanMetres * c.unitsPerMetre);
+        const double originX = width / 2.0 + fit->offsetX / 100 * width;
+        const double originY = height + fit->offsetY / 100 * height;
+        const double left = originX + c.box.minX * ppu, right = originX + c.box.maxX * ppu;
+        const double top = originY - c.box.maxY * ppu, bottom = originY - c.box.minY * ppu;
+        EXPECT_GE(left, margin - 1e-6) << c.box.maxX;
+        EXPECT_LE(right, width - margin + 1e-6) << c.box.maxX;
+        EXPECT_GE(top, margin - 1e-6) << c.box.maxX;
+        EXPECT_LE(bottom, height - margin + 1e-6) << c.box.maxX;
+        EXPECT_NEAR((left + right) / 2, width / 2.0, 1e-6);
+        EXPECT_NEAR((top + bottom) / 2, height / 2.0, 1e-6);
+        // The least such span: one metre less would not hold it.
+        if (fit->spanMetres > 5) {
+            const double tighter = width / (2.0 * (fit->spanMetres - 1) * c.unitsPerMetre);
+            const bool fitsTighter = (c.box.maxX - c.box.minX) * tighter <= width - 2 * margin &&
+                                     (c.box.maxY - c.box.minY) * tighter <= height - 2 * margin;
+            EXPECT_FALSE(fitsTighter) << c.box.maxX;
+        }
+        EXPECT_EQ(fit->spanMetres, c.span) << c.box.maxX;
+    }
+    // A text keeps its pixel size: its width counts on top of the boxes.
+    SceneContent withText;
+    withText.Add({-4, 0, 20, 30});
+    withText.labels.push_back({20, 30, 400, 12});
+    const std::optional<ViewFit> fit = FitView(withText, width, height, 1, margin);
+    ASSERT_TRUE(fit);
+    EXPECT_GT(fit->spanMetres, 19);
+    EXPECT_FALSE(FitView(SceneContent{}, width, height, 1, margin));
+    EXPECT_FALSE(FitView(withText, 60, 60, 1, margin));  // no room inside the margin
+}
+
 TEST(DrawingScale, ScaleBarIsARoundLengthAsLongOnPaperAsItSays) {
     struct Case {
         double denominator, maxMM, unitsPerMetre, length;

@@ -85,6 +85,38 @@ std::optional<double> FitDenominator(const SceneContent& content, const PixelRec
     return kLargestScale;
 }
 
+std::optional<ViewFit> FitView(const SceneContent& content, int width, int height, double unitsPerMetre,
+                               int margin) {
+    const PixelRect region{0, 0, width - 2 * margin, height - 2 * margin};
+    if (content.Empty() || region.R <= 0 || region.B <= 0 || !(unitsPerMetre > 0)) return std::nullopt;
+    // The view's own least span, as its zoom button stops there; a span is a
+    // whole number of metres and the largest the view takes.
+    constexpr double kLeast = 5, kMost = 1e9;
+    const auto pixelsPerUnit = [&](double span) { return width / (2 * span * unitsPerMetre); };
+    double span = kLeast;
+    if (content.world) {
+        // The boxes alone give the least span; texts keep their pixel size
+        // and may ask for a little more.
+        const WorldBox& w = *content.world;
+        const double across = (w.maxX - w.minX) * width / region.R, up = (w.maxY - w.minY) * width / region.B;
+        span = std::max(span, std::ceil(std::max(across, up) / (2 * unitsPerMetre) * (1 - 1e-12)));
+    }
+    for (const bool withLabelSizes : {true, false}) {
+        for (double s = std::min(span, kMost); s <= kMost; s = std::ceil(s * 1.02)) {
+            const std::optional<PixelExtent> e = Extent(content, pixelsPerUnit(s), withLabelSizes);
+            if (!e || !Fits(*e, region)) continue;
+            // Centre the extent: with no offset the origin stands in the
+            // middle of the width and on the bottom edge.
+            ViewFit fit;
+            fit.spanMetres = static_cast<int>(s);
+            fit.offsetX = -100.0 * (e->left + e->right) / 2 / width;
+            fit.offsetY = -100.0 * (height / 2.0 + (e->top + e->bottom) / 2) / height;
+            return fit;
+        }
+    }
+    return std::nullopt;
+}
+
 ScenePlacement PlaceCentred(const SceneContent& content, const PixelRect& region, double denominator,
                             const PaperScale& paper) {
     ScenePlacement p;

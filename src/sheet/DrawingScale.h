@@ -53,6 +53,19 @@ double ScaleDenominator(double pixelsPerUnit, const PaperScale& paper);
 // Pixels per display unit at 1:denominator.
 double PixelsPerUnit(double denominator, const PaperScale& paper);
 
+// The view that shows all of the content with a margin of margin pixels on
+// each side of a drawing area width x height pixels (the rulers' band left
+// out): the smallest whole span in metres, half the width the area shows, and
+// the view's offsets, in % of the area's width and height, that centre the
+// content in it. None for no content or no area.
+struct ViewFit {
+    int spanMetres = 0;
+    double offsetX = 0;
+    double offsetY = 0;
+};
+std::optional<ViewFit> FitView(const SceneContent& content, int width, int height, double unitsPerMetre,
+                               int margin);
+
 // The smallest of 10, 20, 25, 50, 100, 200, 250, 500, ... not below n.
 double SeriesScaleAtLeast(double n);
 

@@ -153,6 +153,17 @@ void Target(QPainter& p, double, double) {
     p.drawLine(QPointF(1, 8), QPointF(15, 8));
 }
 
+// Four corners of a frame around a small target: everything brought into view.
+void ZoomFit(QPainter& p, double, double) {
+    p.setPen(QPen(kAccent, 1.5));
+    for (const QPointF& c : {QPointF(2, 2), QPointF(14, 2), QPointF(14, 14), QPointF(2, 14)}) {
+        const double dx = c.x() < 8 ? 4 : -4, dy = c.y() < 8 ? 4 : -4;
+        p.drawLine(c, c + QPointF(dx, 0));
+        p.drawLine(c, c + QPointF(0, dy));
+    }
+    p.drawEllipse(QRectF(6, 6, 4, 4));
+}
+
 void Hand(QPainter& p, double, double) {
     QPainterPath hand;
     hand.addRoundedRect(QRectF(4, 7, 9, 8), 3, 3);
@@ -417,6 +428,7 @@ const QHash<QString, Glyph>& Glyphs() {
         {"gridenlarge", GridEnlarge},
         {"zoomall", Target},
         {"center", Target},
+        {"zoomfit", ZoomFit},
         {"hand", Hand},
         {"info", Info},
         {"flag_de", FlagDe},

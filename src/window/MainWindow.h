@@ -276,6 +276,8 @@ public slots:
     void tbGridEnlargeClick();
     void tbGridClick();
     void tbZoomAllClick();
+    // The view that shows the crane with boom and extension and every figure.
+    void tbZoomFitClick();
     void tbHandClick();
     void sbMoveViewCenterClick(QObject* sender);
     void KranViewFrontMouseWheel(int delta);
@@ -340,7 +342,7 @@ public:
     QLabel* pnlTitleView = nullptr;
     QToolBar* TntToolBar4 = nullptr;
     QToolButton *tbPrintPreview = nullptr, *tbGridReduce = nullptr, *tbGrid = nullptr, *tbGridEnlarge = nullptr,
-                *tbZoomAll = nullptr, *tbHand = nullptr;
+                *tbZoomAll = nullptr, *tbZoomFit = nullptr, *tbHand = nullptr;
     QFrame *pnlMainBoom = nullptr, *pnlExtension = nullptr;
     QLabel *pnlTitleMainBoom = nullptr, *pnlTitleExtension = nullptr;
     QLabel *imgMainBoomLength = nullptr, *imgMainBoomAngle = nullptr, *imgExtensionLength = nullptr,

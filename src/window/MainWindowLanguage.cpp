@@ -95,6 +95,7 @@ void MainWindow::ApplyLanguage() {
     tbGrid->setToolTip(T("gridtype"));
     tbGridEnlarge->setToolTip(T("gridenlarge"));
     tbZoomAll->setToolTip(T("zoomdefault"));
+    tbZoomFit->setToolTip(T("zoomfit"));
     tbHand->setToolTip(T("moveview"));
     // boom pictures and spin buttons
     imgMainBoomLength->setToolTip(T("mainboomlength"));

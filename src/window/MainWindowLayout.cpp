@@ -189,14 +189,17 @@ void MainWindow::CreateViewGroup(QWidget* parent) {
     TntToolBar4->layout()->setContentsMargins(0, 0, 0, 0);
     TntToolBar4->layout()->setSpacing(0);
     TntToolBar4->setGeometry(2, 22, 158, 28);
+    // Seven buttons fill the bar: no separators between them and a width of
+    // their own, or the last would go behind the bar's overflow arrow.
     tbPrintPreview = MakeToolButton(TntToolBar4, "tbPrintPreview", "printpreview");
-    TntToolBar4->addSeparator();
     tbGridReduce = MakeToolButton(TntToolBar4, "tbGridReduce", "gridreduce");
     tbGrid = MakeToolButton(TntToolBar4, "tbGrid", "grid_dots");
     tbGridEnlarge = MakeToolButton(TntToolBar4, "tbGridEnlarge", "gridenlarge");
-    TntToolBar4->addSeparator();
     tbZoomAll = MakeToolButton(TntToolBar4, "tbZoomAll", "zoomall");
+    tbZoomFit = MakeToolButton(TntToolBar4, "tbZoomFit", "zoomfit");
     tbHand = MakeToolButton(TntToolBar4, "tbHand", "hand", true);
+    for (QToolButton* b : {tbPrintPreview, tbGridReduce, tbGrid, tbGridEnlarge, tbZoomAll, tbZoomFit, tbHand})
+        b->setFixedSize(22, 24);
 }
 
 void MainWindow::CreateBoomGroups(QWidget* parent) {

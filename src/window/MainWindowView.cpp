@@ -1,11 +1,15 @@
 // Zoom, centring, panning and the grid style.
 #include <QToolButton>
+#include <algorithm>
+#include <optional>
 
 #include "window/Icons.h"
 #include "document/Settings.h"
 #include "window/MainWindow.h"
 #include "tools/PanTool.h"
 #include "window/CraneView.h"
+#include "geometry/Units.h"
+#include "sheet/DrawingScale.h"
 
 void MainWindow::tbGridReduceClick() {
     ViewSpanMetres += 5;
@@ -50,6 +54,21 @@ void MainWindow::ShowGridType() {
 
 void MainWindow::tbZoomAllClick() {
     Scene->ViewOffset = Vector3D(0, 0, 0);
+    RefreshView();
+}
+
+void MainWindow::tbZoomFitClick() {
+    Canvas& canvas = KranViewFront->BitmapCanvas();
+    const int band = Scene->Draw->RulerBandWidth(canvas);
+    const int width = KranViewFront->width() - band, height = KranViewFront->height() - band;
+    // A margin of a twentieth of the smaller side, so nothing touches the
+    // rulers or the edge.
+    const int margin = std::max(8, std::min(width, height) / 20);
+    const std::optional<ViewFit> fit =
+        FitView(Scene->Content(canvas), width, height, Unit == 1 ? Units::FeetPerMetre : 1.0, margin);
+    if (!fit) return;
+    ViewSpanMetres = fit->spanMetres;
+    Scene->ViewOffset = Vector3D(fit->offsetX, fit->offsetY, 0);
     RefreshView();
 }
 

@@ -56,6 +56,12 @@ void MainWindow::ConnectHandlers() {
     connect(tbGrid, &QToolButton::clicked, this, &MainWindow::tbGridClick);
     connect(tbGridEnlarge, &QToolButton::clicked, this, &MainWindow::tbGridEnlargeClick);
     connect(tbZoomAll, &QToolButton::clicked, this, &MainWindow::tbZoomAllClick);
+    connect(tbZoomFit, &QToolButton::clicked, this, &MainWindow::tbZoomFitClick);
+    auto* zoomFit = new QAction(this);
+    zoomFit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_0));
+    zoomFit->setShortcutContext(Qt::WindowShortcut);
+    addAction(zoomFit);
+    connect(zoomFit, &QAction::triggered, this, &MainWindow::tbZoomFitClick);
     connect(tbHand, &QToolButton::clicked, this, &MainWindow::tbHandClick);
     connect(tbLiftCheck, &QToolButton::clicked, this, &MainWindow::tbLiftCheckClick);
 
