@@ -202,6 +202,22 @@ TEST_F(FigurePlaceTest, TheDialogShowsTheFigureInTheDisplayUnit) {
     EXPECT_EQ(w->UndoHistory().Stack().count(), steps);
     EXPECT_DOUBLE_EQ(points(0)[0].x, 2.3711);
 
+    // Enter in a field confirms, as in any dialog.
+    Seen entered;
+    QTimer::singleShot(0, [&entered] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog) return;
+        auto* e = dialog->findChild<QLineEdit*>("edtFigureX1");
+        e->selectAll();
+        QTest::keyClicks(e, "3");
+        QTest::keyClick(e, Qt::Key_Return);
+        entered.accepted = !dialog->isVisible();
+        if (dialog->isVisible()) dialog->reject();
+    });
+    std::unique_ptr<QMenu>(w->FigureMenu(0))->findChild<QAction*>("actFigurePlace")->trigger();
+    EXPECT_TRUE(entered.accepted);
+    EXPECT_DOUBLE_EQ(points(0)[0].x, 3.0);
+
     // The menu's text in German.
     w->tbGerman->click();
     std::unique_ptr<QMenu> menu(w->FigureMenu(0));

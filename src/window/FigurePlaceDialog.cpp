@@ -24,6 +24,8 @@ FigurePlaceDialog::FigurePlaceDialog(const FigurePlace& place, const Text& text,
     setObjectName("dlgFigurePlace");
     setWindowTitle(Q(text("figure.place.title")));
     auto* grid = new QGridLayout(this);
+    // The dialog grows with the line that says what is refused.
+    grid->setSizeConstraint(QLayout::SetFixedSize);
     const QString unitText = Q(unit);
     const std::size_t count = place.points.size();
     fields_.reserve(2 * count + 2);
@@ -184,6 +186,9 @@ FigurePlace FigurePlaceDialog::Place() const {
 bool FigurePlaceDialog::eventFilter(QObject* watched, QEvent* e) {
     auto* edit = qobject_cast<QLineEdit*>(watched);
     if (edit && e->type() == QEvent::KeyPress) {
+        // Enter confirms and Esc cancels the dialog, as in any dialog.
+        const int key = static_cast<QKeyEvent*>(e)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape) return false;
         const bool allowMinus = edit->property("signedNumber").toBool();
         return FilterNumberKeyPress(edit, static_cast<QKeyEvent*>(e),
                                     [&](std::string& key) { FilterEditKey(edit, key, allowMinus); });
