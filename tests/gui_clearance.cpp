@@ -153,7 +153,7 @@ TEST_F(Clearance, TheFigureMenuSetsTheRoleAsOneUndoStep) {
     w->UndoHistory().Stack().clear();
     // Texts and dimension lines take no role.
     objects().AddText({head.x - 20, 0}, "Hut", 0);
-    EXPECT_EQ(std::unique_ptr<QMenu>(w->FigureMenu(1)), nullptr);
+    EXPECT_EQ(std::unique_ptr<QMenu>(w->FigureMenu(1))->findChild<QAction*>("actRoleObstacle"), nullptr);
     objects().RemoveLast();
     w->RefreshView();
 

@@ -36,6 +36,8 @@ public:
         const auto* next = static_cast<const PlanStep*>(other);
         if (next->typedEdit != typedEdit) return false;
         after = next->after;
+        // Typing taken back to where it began leaves no step behind.
+        setObsolete(after == before);
         return true;
     }
 

@@ -80,6 +80,8 @@ void ChartGrid::setText(std::size_t row, std::size_t column, const std::string& 
 
 void ChartGrid::insertRow(std::size_t at)
 {
+    // An empty chart has no boom length row yet to put the first radius under.
+    if (cells_.empty() && at == 1) cells_.emplace_back();
     if (at == 0 || at > cells_.size()) return;
     cells_.insert(cells_.begin() + static_cast<std::ptrdiff_t>(at), std::vector<std::string>(columns()));
 }
@@ -93,6 +95,12 @@ void ChartGrid::removeRow(std::size_t at)
 
 void ChartGrid::insertColumn(std::size_t at)
 {
+    // An empty chart has no radius column yet to put the first boom length
+    // beside.
+    if (columns() == 0 && at == 1) {
+        if (cells_.empty()) cells_.emplace_back();
+        cells_[0].resize(1);
+    }
     if (at == 0 || at > columns()) return;
     for (auto& row : cells_)
         if (at <= row.size()) row.insert(row.begin() + static_cast<std::ptrdiff_t>(at), std::string());

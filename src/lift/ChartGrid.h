@@ -44,7 +44,8 @@ public:
     void setText(std::size_t row, std::size_t column, const std::string& text);
 
     // A blank radius row or boom length column put in before the one at
-    // `at`, or that one taken out (row 0 and column 0 stay).
+    // `at`, or that one taken out (row 0 and column 0 stay). On an empty
+    // grid, at 1, the first one.
     void insertRow(std::size_t at);
     void removeRow(std::size_t at);
     void insertColumn(std::size_t at);

@@ -15,6 +15,7 @@
 
 #include "window/ChartEditor.h"
 #include "window/LiftPanelPaint.h"
+#include "window/NumberFieldEditing.h"
 #include "window/NumberKeys.h"
 #include "platform/NumberText.h"
 
@@ -255,6 +256,7 @@ QLineEdit* LiftCheckPanel::AddEdit(QGroupBox* group, LiftEdit edit, const char* 
 
 bool LiftCheckPanel::eventFilter(QObject* watched, QEvent* e) {
     if (auto* edit = qobject_cast<QLineEdit*>(watched)) {
+        if (e->type() == QEvent::ShortcutOverride && LeavesKeyToPlan(edit, static_cast<QKeyEvent*>(e))) return true;
         if (e->type() == QEvent::KeyPress) {
             const bool allowMinus = edit->property("signedNumber").toBool();
             return FilterNumberKeyPress(edit, static_cast<QKeyEvent*>(e),

@@ -237,9 +237,12 @@ public:
     void PlaceClearanceLine();
     // The band of the selected power line's required distance in the view.
     void ShowPowerLineBand();
-    // The figure menu for the sketch object at index; nullptr for figures
-    // that take no role. The caller owns the menu.
+    // The figure menu for the sketch object at index: its place and size,
+    // and the clearance roles for figures that take one; nullptr for no
+    // figure. The caller owns the menu.
     QMenu* FigureMenu(int index);
+    // The figure's points (and size) typed in a dialog, one undo step.
+    void AskFigurePlace(int index);
     void ShowFigureMenu(int x, int y);
     void SetFigureRole(int index, SketchRole role, std::optional<double> voltage);
     void AskPowerLine(int index);

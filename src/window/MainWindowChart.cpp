@@ -14,6 +14,7 @@
 #include "lift/ChartCsv.h"
 #include "startup/ApplicationSetup.h"
 #include "window/ChartEditor.h"
+#include "window/DialogFolder.h"
 #include "window/LiftCheckPanel.h"
 #include "window/MainWindow.h"
 
@@ -31,7 +32,7 @@ QString Filled(QString text, const QString& first, const QString& second = {}) {
 
 void MainWindow::LiftChartImport() {
     const QString path = QFileDialog::getOpenFileName(this, QString::fromStdString(Lookup("lift.chart.import.title")),
-                                                      QFileInfo(PlanPath).path(), "CSV (*.csv *.txt)");
+                                                      PlanDialogFolder(PlanPath), "CSV (*.csv *.txt)");
     if (!path.isEmpty()) ImportChartFile(path);
 }
 
@@ -69,7 +70,7 @@ void MainWindow::LiftChartExport() {
         return;
     }
     const std::string name = LiftFormData.inputs().chart->name;
-    const QString suggested = QFileInfo(PlanPath).path() + "/" +
+    const QString suggested = PlanDialogFolder(PlanPath) + "/" +
                               QString::fromStdString(name.empty() ? Lookup("lift.chart.filename") : name) + ".csv";
     const QString path = QFileDialog::getSaveFileName(this, QString::fromStdString(Lookup("lift.chart.export.title")),
                                                       suggested, "CSV (*.csv)");

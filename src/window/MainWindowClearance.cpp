@@ -113,10 +113,16 @@ void MainWindow::ShowPowerLineBand() {
 }
 
 QMenu* MainWindow::FigureMenu(int index) {
-    const std::optional<SketchItem> item = PlanItem(Scene->Draw->Objects().GetObject(index), Unit);
-    if (!item || !CanTakeRole(item->kind)) return nullptr;
+    const SketchObject* object = Scene->Draw->Objects().GetObject(index);
+    if (!object) return nullptr;
     auto* menu = new QMenu(this);
     menu->setObjectName("mnuFigure");
+    QAction* place = menu->addAction(Q(Lookup("figure.place.menu")));
+    place->setObjectName("actFigurePlace");
+    connect(place, &QAction::triggered, this, [this, index] { AskFigurePlace(index); });
+    const std::optional<SketchItem> item = PlanItem(object, Unit);
+    if (!item || !CanTakeRole(item->kind)) return menu;
+    menu->addSeparator();
     const SketchRole role = RoleOf(*item);
     const auto add = [&](const char* name, const std::string& key, bool checked) {
         QAction* a = menu->addAction(Q(Lookup(key)));

@@ -18,7 +18,9 @@
 #include "document/PlanRecovery.h"
 #include "document/RecoveryFile.h"
 #include "document/Settings.h"
+#include "window/LiftCheckPanel.h"
 #include "window/MainWindow.h"
+#include "window/NumberFieldEditing.h"
 
 namespace {
 
@@ -99,6 +101,8 @@ void MainWindow::RestoreState(const WindowState& state) {
     if (state.editTexts.size() > std::size(edits))
         LiftFormData.restoreTexts({state.editTexts.begin() + std::size(edits), state.editTexts.end()});
     ShowLiftForm();
+    if (LiftPanel)
+        for (QLineEdit* field : LiftPanel->findChildren<QLineEdit*>()) ForgetOwnTyping(field);
     RefreshView();
 }
 

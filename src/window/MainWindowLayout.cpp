@@ -26,6 +26,7 @@
 #include "window/FittingLabel.h"
 #include "window/Icons.h"
 #include "window/PanelWidgets.h"
+#include "window/NumberFieldEditing.h"
 #include "window/NumberKeys.h"
 #include "startup/BuiltInResources.h"
 #include "window/MainWindow.h"
@@ -606,6 +607,10 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
     if (e->type() == QEvent::Resize && sBoxPreview && watched == sBoxPreview->viewport()) sBoxPreviewResize();
     // A docked panel shown or moved resizes the central area alone.
     if (e->type() == QEvent::Resize && watched == NotebookMain) LayoutRightAnchored();
+    if (e->type() == QEvent::ShortcutOverride) {
+        auto* edit = qobject_cast<QLineEdit*>(watched);
+        if (edit && LeavesKeyToPlan(edit, static_cast<QKeyEvent*>(e))) return true;
+    }
     if (e->type() == QEvent::KeyPress) {
         auto* edit = qobject_cast<QLineEdit*>(watched);
         if (edit) return NumberKeyPress(edit, static_cast<QKeyEvent*>(e));

@@ -1,20 +1,19 @@
 #include "window/NumberKeys.h"
 
 #include <QKeyEvent>
-#include <QKeySequence>
 #include <QLineEdit>
 #include <QMouseEvent>
 
 #include "platform/Util.h"
+#include "window/NumberFieldEditing.h"
 
 bool FilterNumberKeyPress(QLineEdit* edit, QKeyEvent* e, const std::function<void(std::string& key)>& filter) {
     // Tab and Shift+Tab move the focus on, as in any form; Qt does that
     // once the key gets past this filter.
     if (e->key() == Qt::Key_Tab || e->key() == Qt::Key_Backtab) return false;
-    // Clipboard shortcuts would bypass the per-character filter.
-    if (e->matches(QKeySequence::Paste) || e->matches(QKeySequence::Cut) || e->matches(QKeySequence::Copy) ||
-        e->matches(QKeySequence::Undo) || e->matches(QKeySequence::Redo) || e->matches(QKeySequence::SelectAll))
-        return true;
+    // The editing keys carry text (Ctrl+A is a control character) and must
+    // not meet the per-character filter; a paste goes through it there.
+    if (IsEditingKey(e)) return RunEditingKey(edit, e, filter);
     const QString text = e->text();
     if (text.isEmpty() || e->key() == Qt::Key_Delete) return false;  // navigation and editing keys
     if (text.size() != 1) return true;  // one character at a time

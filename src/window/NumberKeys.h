@@ -1,7 +1,7 @@
 #pragma once
 // The key filter of the numeric edits, shared by the crane's edits and the
-// lift check's: one character at a time through FilterNumberKey, no paste
-// around it, Tab moving on as in any form.
+// lift check's: one character at a time through FilterNumberKey, a paste
+// through the same filter, Tab moving on as in any form.
 #include <functional>
 #include <string>
 
