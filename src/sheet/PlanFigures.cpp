@@ -33,7 +33,8 @@ PlanFigures ComputePlanFigures(const PlanState& plan, const LiftText& text) {
                     {crane.mainBoomTip.x * toMetres, crane.mainBoomTip.y * toMetres}};
     if (plan.crane.extensionLength > 0) f.boomMetres.push_back({f.radiusMetres.value_or(0), f.tipHeightMetres.value_or(0)});
     f.nearestClearance = clearance::NearestApproach(f.boomMetres, plan);
-    f.clearanceLine = ClearanceLine(f.nearestClearance, plan, text);
+    f.hanging = clearance::HangingLoadOf(f.boomMetres, plan.lift);
+    f.clearanceLine = ClearanceLine(f.nearestClearance, plan, f.hanging.check, text);
 
     LiftLineContext& context = f.liftContext;
     context.system = imperial ? lift::UnitSystem::Imperial : lift::UnitSystem::Metric;
@@ -55,7 +56,7 @@ PlanFigures ComputePlanFigures(const PlanState& plan, const LiftText& text) {
     // the sketch has obstacles or power lines.
     if (f.nearestClearance)
         f.crane.liftCheck.insert(f.crane.liftCheck.begin(),
-                                 {text("sheet.clearance"), ClearanceValue(f.nearestClearance, plan, text)});
+                                 {text("sheet.clearance"), ClearanceValue(f.nearestClearance, plan, f.hanging.check, text)});
     // The chart as a picture, unless it is another crane type's, which says
     // nothing of this lift.
     if (plan.lift.chart && f.lift.capacityStale != lift::CapacityMember::CraneType)
