@@ -63,10 +63,9 @@ std::string CollisionKey(const char* boomKey, clearance::CranePart part) {
 }
 
 // A clearance from the rope or the load says so; the boom's is the plain
-// phrase. The rope and load left unchecked say why, so the boom's figure
-// is not taken for the whole lift's.
+// phrase.
 std::string Phrase(const std::optional<clearance::ObjectClearance>& nearest, const PlanState& plan,
-                   clearance::RopeCheck rope, const LiftText& text, const Phrasing& keys) {
+                   const LiftText& text, const Phrasing& keys) {
     if (!nearest) return {};
     const std::string figure = FigureName(plan, nearest->object, text);
     std::string phrase;
@@ -80,16 +79,23 @@ std::string Phrase(const std::optional<clearance::ObjectClearance>& nearest, con
         if (nearest->part != clearance::CranePart::Boom)
             phrase += ", " + text(std::string("clearance.from.") + clearance::PartKey(nearest->part));
     }
-    if (rope == clearance::RopeCheck::HookHeightNotSet) phrase += "; " + text("clearance.rope.nohook");
-    if (rope == clearance::RopeCheck::HookAboveTip) phrase += "; " + text("clearance.rope.abovetip");
     return phrase;
 }
 
 }  // namespace
 
+std::string RopeNote(clearance::RopeCheck rope, const LiftText& text) {
+    switch (rope) {
+    case clearance::RopeCheck::Checked: return {};
+    case clearance::RopeCheck::HookHeightNotSet: return text("clearance.rope.nohook");
+    case clearance::RopeCheck::HookAboveTip: return text("clearance.rope.abovetip");
+    }
+    return {};
+}
+
 std::string ClearanceValue(const std::optional<clearance::ObjectClearance>& nearest, const PlanState& plan,
-                           clearance::RopeCheck rope, const LiftText& text) {
-    return Phrase(nearest, plan, rope, text, {"clearance.value", "clearance.value.norule", "clearance.value.collides"});
+                           const LiftText& text) {
+    return Phrase(nearest, plan, text, {"clearance.value", "clearance.value.norule", "clearance.value.collides"});
 }
 
 std::optional<ApproachMark> ApproachMarkOf(const std::optional<clearance::ObjectClearance>& nearest,
@@ -107,7 +113,12 @@ std::optional<ApproachMark> ApproachMarkOf(const std::optional<clearance::Object
 
 std::string ClearanceLine(const std::optional<clearance::ObjectClearance>& nearest, const PlanState& plan,
                           clearance::RopeCheck rope, const LiftText& text) {
-    return Phrase(nearest, plan, rope, text, {"clearance.line", "clearance.line.norule", "clearance.collides"});
+    // The rope and load left unchecked say why, so the boom's figure is not
+    // taken for the whole lift's.
+    std::string line = Phrase(nearest, plan, text, {"clearance.line", "clearance.line.norule", "clearance.collides"});
+    const std::string note = RopeNote(rope, text);
+    if (!line.empty() && !note.empty()) line += "; " + note;
+    return line;
 }
 
 std::optional<HangingMark> HangingMarkOf(const clearance::HangingLoad& hanging, const PlanState& plan) {

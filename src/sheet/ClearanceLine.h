@@ -22,7 +22,11 @@ std::string ClearanceLength(const PlanState& plan, double metres, const LiftText
 // The sheet's value beside its "Clearance" caption ("2.35 m to Rectangle 3
 // (1.00 m required)", "collides with Rectangle 3"); empty without obstacles.
 std::string ClearanceValue(const std::optional<clearance::ObjectClearance>& nearest, const PlanState& plan,
-                           clearance::RopeCheck rope, const LiftText& text);
+                           const LiftText& text);
+
+// Why the rope and the load are not checked ("rope and load not checked:
+// hook height not set"); empty while they are.
+std::string RopeNote(clearance::RopeCheck rope, const LiftText& text);
 
 // The nearest approach as the view and the sheet mark it, in the plan's
 // display unit: red when the boom collides, the margin fails or no rule
