@@ -3,6 +3,8 @@
 // of the nearest approach, and the figure menu that makes a figure an
 // obstacle, a power line or neither. The figures themselves come from the
 // core (ComputePlanFigures); nothing here measures.
+#include <algorithm>
+
 #include <QInputDialog>
 #include <QLabel>
 #include <QMenu>
@@ -77,9 +79,15 @@ void MainWindow::ShowClearance(const PlanFigures& figures) {
 void MainWindow::PlaceClearanceLine() {
     // Under the tool hint, beside the crane panel: the first place the eye
     // goes in the view, and it moves no layout.
-    lblClearance->adjustSize();
+    // With the note on the rope and load the line is long: in a narrow
+    // view it wraps rather than run out of it.
     const QRect hint = lblToolHint->geometry();
-    lblClearance->move(hint.left(), hint.bottom() + 4);
+    lblClearance->setWordWrap(false);
+    const int natural = lblClearance->sizeHint().width();
+    const int width = std::min(natural, std::max(120, KranViewFront->width() - hint.left() - 8));
+    lblClearance->setWordWrap(width < natural);
+    const int height = width < natural ? lblClearance->heightForWidth(width) : lblClearance->sizeHint().height();
+    lblClearance->setGeometry(QRect(QPoint(hint.left(), hint.bottom() + 4), QSize(width, height)));
 }
 
 void MainWindow::ShowPowerLineBand() {
