@@ -2,7 +2,10 @@
 // every boundary, the boom's distance to each kind of figure as drawn
 // (crossing, inside, the extension, degenerate figures) against distances
 // worked by hand, the choice of the one that matters most, and that the
-// quick nearest approach the view uses picks what the full list picks.
+// quick nearest approach the view uses picks what the full list picks. The
+// hoist rope and the load under the hook count as the boom does once the
+// hook height is known and the hook hangs below the tip, and the boom's
+// width takes half of it off each distance to the boom.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -234,6 +237,14 @@ TEST(ClearanceCheck, QuickNearestApproachAgreesWithTheFullList) {
             plan.sketch.push_back(item);
         }
         const std::vector<Vector2D> boom{{0, 2}, {at(random) / 2, 30}, {at(random) / 2, at(random) / 2}};
+        // Every third round with a rope, a load and a wide boom, which the
+        // quick search bounds by their own boxes.
+        if (round % 3 == 1) {
+            plan.lift.hookHeight = std::max(0.0, boom.back().y - size(random) * 4);
+            plan.lift.loadWidth = size(random);
+            if (round % 2) plan.lift.loadHeight = size(random);
+            plan.clearance.boomWidth = size(random) / 4;
+        }
         const auto full = MeasureClearance(boom, plan).nearest;
         const auto quick = NearestApproach(boom, plan);
         ASSERT_EQ(full.has_value(), quick.has_value());
@@ -241,5 +252,142 @@ TEST(ClearanceCheck, QuickNearestApproachAgreesWithTheFullList) {
         EXPECT_EQ(quick->object, full->object) << round;
         EXPECT_EQ(quick->distance, full->distance) << round;
         EXPECT_EQ(quick->collision, full->collision) << round;
+        EXPECT_EQ(quick->part, full->part) << round;
     }
+}
+
+namespace {
+
+// Worked by hand, after the fault found in use: a 110 kV line 25 m up,
+// directly under the jib's tip, reported 5.57 m and OK while the rope hung
+// through it. The main boom runs from the pivot (0, 2) to its head
+// (10, 30.57), the jib level from there to the tip (18, 30.57); the line
+// runs from (16, 25) to (36, 25), so the jib passes 30.57 - 25 = 5.57 m
+// above it and the main boom farther off (7.50 m from the line's end).
+// VDE keeps 3 m from a 110 kV line.
+const std::vector<Vector2D> kJibOverLine{{0, 2}, {10, 30.57}, {18, 30.57}};
+
+PlanState LineUnderTheTip() {
+    PlanState plan;
+    SketchItem line = Figure(SketchKind::Line, {{16, 25}, {36, 25}});
+    line.role = SketchRole::PowerLine;
+    line.voltage = 110;
+    plan.sketch = {line};
+    return plan;
+}
+
+}  // namespace
+
+TEST(HangingLoad, TheRopeAndLoadUnderTheTipAgainstHandWorkedDistances) {
+    struct Case {
+        const char* name;
+        std::optional<double> hook, loadWidth, loadHeight, boomWidth;
+        RopeCheck check;
+        double distance;
+        CranePart part;
+        bool ok;
+    };
+    const std::optional<double> none;
+    const Case cases[] = {
+        {"no hook height: the boom alone", none, none, none, none, RopeCheck::HookHeightNotSet, 5.57,
+         CranePart::Boom, true},
+        {"the hook at 10 m: the rope crosses the line", 10, none, none, none, RopeCheck::Checked, 0,
+         CranePart::Rope, false},
+        {"the hook at 27 m: the rope ends 2 m above", 27, none, none, none, RopeCheck::Checked, 2, CranePart::Rope,
+         false},
+        {"the hook at 30 m: 5 m from the rope's end", 30, none, none, none, RopeCheck::Checked, 5, CranePart::Rope,
+         true},
+        {"a 2 m x 1.5 m load under a hook at 28 m: its bottom at 26.5 m", 28, 2, 1.5, none, RopeCheck::Checked, 1.5,
+         CranePart::Load, false},
+        {"a 4 m tall load under a hook at 28 m reaches through", 28, 4, 4, none, RopeCheck::Checked, 0,
+         CranePart::Load, false},
+        {"a load of width alone is a line at the hook: the rope is named on the tie", 28, 4, none, none,
+         RopeCheck::Checked, 3, CranePart::Rope, true},
+        {"the hook above the tip", 31, 2, 2, none, RopeCheck::HookAboveTip, 5.57, CranePart::Boom, true},
+        {"the hook at the tip", 30.57, none, none, none, RopeCheck::HookAboveTip, 5.57, CranePart::Boom, true},
+        {"a 1 m wide boom: 0.5 m less", none, none, none, 1, RopeCheck::HookHeightNotSet, 5.07, CranePart::Boom,
+         true},
+        {"a boom wider than twice the gap collides", none, none, none, 12, RopeCheck::HookHeightNotSet, 0,
+         CranePart::Boom, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlanState plan = LineUnderTheTip();
+        plan.lift.hookHeight = c.hook;
+        plan.lift.loadWidth = c.loadWidth;
+        plan.lift.loadHeight = c.loadHeight;
+        plan.clearance.boomWidth = c.boomWidth;
+        const ClearanceFigures f = MeasureClearance(kJibOverLine, plan);
+        EXPECT_EQ(f.ropeCheck, c.check);
+        ASSERT_TRUE(f.nearest);
+        EXPECT_NEAR(f.nearest->distance, c.distance, 1e-9);
+        EXPECT_EQ(f.nearest->part, c.part);
+        EXPECT_EQ(f.nearest->ok, c.ok);
+        EXPECT_EQ(f.collision, c.distance == 0);
+        EXPECT_EQ(f.nearest->required, 3.0);
+        // The mark runs from the part named to the figure, the distance long.
+        EXPECT_NEAR(std::hypot(f.nearest->onFigure.x - f.nearest->onBoom.x, f.nearest->onFigure.y - f.nearest->onBoom.y),
+                    c.distance, 1e-9);
+        const auto quick = NearestApproach(kJibOverLine, plan);
+        ASSERT_TRUE(quick);
+        EXPECT_EQ(quick->part, c.part);
+        EXPECT_NEAR(quick->distance, c.distance, 1e-9);
+    }
+}
+
+TEST(HangingLoad, ALoadHoldingAFigureOrHeldByOneCollides) {
+    PlanState plan;
+    plan.lift.hookHeight = 20;
+    plan.lift.loadWidth = 6;
+    plan.lift.loadHeight = 4;  // the box from (15, 16) to (21, 20) under the tip at (18, 30.57)
+    const struct {
+        const char* name;
+        SketchItem figure;
+        double distance;
+        CranePart part = CranePart::Load;
+    } cases[] = {
+        {"a small box inside the load", Figure(SketchKind::Rectangle, {{17, 17}, {18, 18}}), 0},
+        {"a small ellipse inside the load", Figure(SketchKind::Ellipse, {{17, 17}, {18, 18}}), 0},
+        {"a short line inside the load", Figure(SketchKind::Line, {{16, 17}, {17, 17}}), 0},
+        // The rope's end reaches into the figure too, and comes first.
+        {"the load inside a large box", Figure(SketchKind::Rectangle, {{10, 10}, {25, 21}}), 0, CranePart::Rope},
+        {"the load inside a large ellipse", Figure(SketchKind::Ellipse, {{8, 8}, {28, 23}}), 0, CranePart::Rope},
+        {"a box 1 m below the load", Figure(SketchKind::Rectangle, {{14, 12}, {22, 15}}), 1},
+        {"a box 2 m right of the load", Figure(SketchKind::Rectangle, {{23, 17}, {25, 18}}), 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        plan.sketch = {c.figure};
+        plan.sketch[0].role = SketchRole::Obstacle;
+        const ClearanceFigures f = MeasureClearance(kJibOverLine, plan);
+        ASSERT_EQ(f.objects.size(), 1u);
+        EXPECT_NEAR(f.objects[0].distance, c.distance, 1e-9);
+        EXPECT_EQ(f.objects[0].collision, c.distance == 0);
+        EXPECT_EQ(f.objects[0].part, c.part);
+    }
+}
+
+// A figure beside the rope, as far from it as from the tip: the boom is
+// named, as the first of boom, rope, load; a figure lower down is the
+// rope's.
+TEST(HangingLoad, OnEqualDistancesTheBoomIsNamed) {
+    PlanState plan;
+    SketchItem post = Figure(SketchKind::Line, {{25, 0}, {25, 29}});
+    post.role = SketchRole::Obstacle;
+    plan.sketch = {post};
+    plan.lift.hookHeight = 5;
+    const ClearanceFigures f = MeasureClearance(kJibOverLine, plan);
+    ASSERT_TRUE(f.nearest);
+    // The post's top (25, 29) lies below the tip (18, 30.57): the rope passes
+    // it 7 m off, nearer than the tip (7.17 m).
+    EXPECT_NEAR(f.nearest->distance, 7.0, 1e-9);
+    EXPECT_EQ(f.nearest->part, CranePart::Rope);
+    post.points = {{25, 0}, {25, 40}};
+    plan.sketch = {post};
+    const ClearanceFigures level = MeasureClearance(kJibOverLine, plan);
+    EXPECT_NEAR(level.nearest->distance, 7.0, 1e-9);
+    EXPECT_EQ(level.nearest->part, CranePart::Boom);
+    EXPECT_STREQ(PartKey(CranePart::Boom), "boom");
+    EXPECT_STREQ(PartKey(CranePart::Rope), "rope");
+    EXPECT_STREQ(PartKey(CranePart::Load), "load");
 }

@@ -553,3 +553,47 @@ TEST(PlanFile, ClearanceRolesAndSettingsReadBackAndBadOnesNameTheirPath) {
     };
     for (const auto& [members, message] : bad) EXPECT_EQ(ReadPlan(File(members)).error, message) << members;
 }
+
+// Where the load hangs and how wide the boom is: written only when set, read
+// back to the last bit, refused with their path when out of range; a hook
+// above the tip is the clearance's matter, never a reason to refuse a plan
+// (a plan saved with a valid hook height still opens after the boom is
+// lowered).
+TEST(PlanFile, HookLoadSizeAndBoomWidthReadBackAndBadOnesNameTheirPath) {
+    PlanState plan;
+    plan.lift.padForce = 250;
+    std::string written = WritePlan(plan);
+    for (const char* key : {"hookHeight", "loadSize", "boomWidth"})
+        EXPECT_EQ(written.find(key), std::string::npos) << key << "\n" << written;
+
+    plan.lift.hookHeight = 24.75;
+    plan.lift.loadWidth = 1.0 / 3.0;
+    plan.lift.loadHeight = 2.2;
+    plan.clearance.boomWidth = 1.25;
+    written = WritePlan(plan);
+    EXPECT_NE(written.find(R"("hookHeight": 24.75)"), std::string::npos) << written;
+    EXPECT_NE(written.find(R"("loadSize": {)"), std::string::npos) << written;
+    EXPECT_NE(written.find(R"("boomWidth": 1.25)"), std::string::npos) << written;
+    PlanReadResult back = ReadPlan(written);
+    ASSERT_TRUE(back) << back.error;
+    EXPECT_EQ(*back.plan, plan);
+
+    // One size alone, and a hook far above a short boom's tip.
+    PlanState only;
+    only.lift.loadHeight = 3;
+    only.lift.hookHeight = 900;
+    back = ReadPlan(WritePlan(only));
+    ASSERT_TRUE(back) << back.error;
+    EXPECT_EQ(back.plan->lift, only.lift);
+
+    const std::pair<std::string, std::string> bad[] = {
+        {R"("lift": {"hookHeight": -1})", "lift.hookHeight: out of range 0..1000000"},
+        {R"("lift": {"hookHeight": 2e6})", "lift.hookHeight: out of range 0..1000000"},
+        {R"("lift": {"hookHeight": "high"})", "lift.hookHeight: not a number"},
+        {R"("lift": {"loadSize": {"width": -2}})", "lift.loadSize.width: out of range 0..1000000"},
+        {R"("lift": {"loadSize": {"height": null}})", "lift.loadSize.height: not a number"},
+        {R"("lift": {"loadSize": [2, 2]})", "lift.loadSize: not an object"},
+        {R"("clearance": {"boomWidth": -0.1})", "clearance.boomWidth: out of range 0..1000000"},
+    };
+    for (const auto& [members, message] : bad) EXPECT_EQ(ReadPlan(File(members)).error, message) << members;
+}

@@ -6,7 +6,9 @@
 // selection by the pointer's travel; a rubber rectangle catches what lies in
 // it; a cancelled text adds nothing; every tool names the hint for its next
 // step, and Esc drops a half-made shape or ends a polygon, erasing the band
-// exactly as it was drawn.
+// exactly as it was drawn. A press, a drag and a release draw a figure as
+// two clicks do, and no tool makes a figure of no size, which would be an
+// obstacle the user cannot see.
 #include <gtest/gtest.h>
 
 #include "platform/NumberText.h"
@@ -84,6 +86,118 @@ TEST(Tools, TwoPointShapeIsClickMoveClick) {
         EXPECT_DOUBLE_EQ(shape->GetP2X(), 5.0);
         EXPECT_DOUBLE_EQ(shape->GetP2Y(), 7.0);
     }
+}
+
+namespace {
+
+// A press and its release where the pointer is, as the window hands them on.
+void PressAndRelease(Tool& tool, ToolHost& host, int x, int y, int releaseX, int releaseY) {
+    tool.MouseDown(host, Click(x, y));
+    tool.MouseUp(host, Click(releaseX, releaseY));
+}
+
+constexpr int kTwoPointKinds[] = {ObjLine2D, ObjRectangle, ObjEllipse, ObjTriangle, ObjArrow2D, ObjDimensioning};
+
+void ExpectEnds(const FakeHost& host, int kind, Vector2D p1, Vector2D p2) {
+    ASSERT_EQ(host.draw.Objects().Count(), 1) << kind;
+    const auto* shape = dynamic_cast<const TwoPointObject*>(host.draw.Objects().GetObject(0));
+    ASSERT_NE(shape, nullptr) << kind;
+    EXPECT_DOUBLE_EQ(shape->GetP1X(), p1.x) << kind;
+    EXPECT_DOUBLE_EQ(shape->GetP1Y(), p1.y) << kind;
+    EXPECT_DOUBLE_EQ(shape->GetP2X(), p2.x) << kind;
+    EXPECT_DOUBLE_EQ(shape->GetP2Y(), p2.y) << kind;
+}
+
+}  // namespace
+
+// The fault: a drag started the figure where the button came up, so the
+// next click near there left a figure of no size.
+TEST(Tools, PressDragReleaseDrawsTheFigure) {
+    for (const int kind : kTwoPointKinds) {
+        FakeHost host;
+        ShapeTool tool(kind);
+        tool.MouseDown(host, Click(10, -20));
+        EXPECT_TRUE(host.draw.ShapeInProgress) << kind;
+        tool.MouseMove(host, Move(30, -40, true));
+        tool.MouseMove(host, Move(50, -70, true));
+        EXPECT_EQ(host.width, "4.00  ") << kind;
+        tool.MouseUp(host, Click(50, -70));
+        EXPECT_FALSE(host.draw.ShapeInProgress) << kind;
+        ExpectEnds(host, kind, {1, 2}, {5, 7});
+    }
+}
+
+TEST(Tools, ClickClickWorksWithPressesAndAShakyHand) {
+    for (const int kind : kTwoPointKinds) {
+        FakeHost host;
+        ShapeTool tool(kind);
+        // Released 3 pixels off the press: still a click, the figure goes on.
+        PressAndRelease(tool, host, 10, -20, 13, -18);
+        EXPECT_TRUE(host.draw.ShapeInProgress) << kind;
+        EXPECT_EQ(host.Objects().Count(), 0) << kind;
+        tool.MouseMove(host, Move(50, -70));
+        PressAndRelease(tool, host, 50, -70, 50, -70);
+        ExpectEnds(host, kind, {1, 2}, {5, 7});
+    }
+}
+
+TEST(Tools, NoFigureOfZeroSizeIsMade) {
+    // From (1, 2) m to the end; a box figure needs width and height, a
+    // line, an arrow or a dimension a length.
+    const struct {
+        int kind;
+        int x, y;  // the end, in pixels
+        bool made;
+    } cases[] = {
+        {ObjLine2D, 10, -20, false},       {ObjArrow2D, 10, -20, false},   {ObjDimensioning, 10, -20, false},
+        {ObjRectangle, 10, -20, false},    {ObjRectangle, 50, -20, false}, {ObjRectangle, 10, -70, false},
+        {ObjEllipse, 50, -20, false},      {ObjTriangle, 10, -70, false},  {ObjLine2D, 50, -20, true},
+        {ObjDimensioning, 10, -70, true},  {ObjRectangle, 14, -24, true},
+    };
+    for (const auto& c : cases) {
+        for (const bool drag : {false, true}) {
+            FakeHost host;
+            ShapeTool tool(c.kind);
+            if (drag) {
+                tool.MouseDown(host, Click(10, -20));
+                tool.MouseMove(host, Move(80, -80, true));
+                tool.MouseMove(host, Move(c.x, c.y, true));
+                tool.MouseUp(host, Click(c.x, c.y));
+            } else {
+                PressAndRelease(tool, host, 10, -20, 10, -20);
+                PressAndRelease(tool, host, c.x, c.y, c.x, c.y);
+            }
+            EXPECT_EQ(host.Objects().Count(), c.made ? 1 : 0) << c.kind << " to " << c.x << "," << c.y;
+            if (c.made) continue;
+            // Refused, the band stays on for an end elsewhere.
+            EXPECT_TRUE(host.draw.ShapeInProgress) << c.kind;
+            PressAndRelease(tool, host, 50, -70, 50, -70);
+            ExpectEnds(host, c.kind, {1, 2}, {5, 7});
+        }
+    }
+}
+
+TEST(Tools, PolygonTakesADragAndNoCornerOnTheLast) {
+    FakeHost host;
+    PolygonTool tool;
+    // A drag makes the first edge.
+    tool.MouseDown(host, Click(0, 0));
+    tool.MouseMove(host, Move(100, 0, true));
+    tool.MouseUp(host, Click(100, 0));
+    EXPECT_EQ(host.Objects().GetPolygonPointCount(0), 2);
+    // A click on the last corner adds none.
+    PressAndRelease(tool, host, 100, 0, 100, 0);
+    EXPECT_EQ(host.Objects().GetPolygonPointCount(0), 2);
+    PressAndRelease(tool, host, 100, -50, 100, -50);
+    EXPECT_EQ(host.Objects().GetPolygonPointCount(0), 3);
+    tool.MouseUp(host, Click(100, -50, PointerButton::Right));
+    EXPECT_EQ(host.Objects().Count(), 1);
+
+    // Clicks on one place make a lone corner, which is dropped.
+    PressAndRelease(tool, host, 5, -5, 5, -5);
+    PressAndRelease(tool, host, 5, -5, 5, -5);
+    tool.MouseUp(host, Click(5, -5, PointerButton::Right));
+    EXPECT_EQ(host.Objects().Count(), 1);
 }
 
 TEST(Tools, RubberBandIsErasedWhereItWasDrawn) {

@@ -11,8 +11,11 @@
 #include <QApplication>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
+#include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <QUndoStack>
 
 #include "document/PlanHistory.h"
@@ -83,9 +86,12 @@ TEST_F(Clearance, TheLineShowsTheNearestObstacleWithItsMargin) {
         const char* text;
         bool red;
     } cases[] = {
-        {2.5, "Clearance 2.50 m to Rectangle 1 (1.00 m required)", false},
-        {0.5, "Clearance 0.50 m to Rectangle 1 (1.00 m required)", true},
-        {-1.0, "Boom collides with Rectangle 1", true},
+        {2.5, "Clearance 2.50 m to Rectangle 1 (1.00 m required)"
+         "; rope and load not checked: hook height not set", false},
+        {0.5, "Clearance 0.50 m to Rectangle 1 (1.00 m required)"
+         "; rope and load not checked: hook height not set", true},
+        {-1.0, "Boom collides with Rectangle 1"
+         "; rope and load not checked: hook height not set", true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.gap);
@@ -112,10 +118,14 @@ TEST_F(Clearance, TheLineSpeaksTheLanguageAndUnitShown) {
         const char* text;
         const char* menu;
     } cases[] = {
-        {"tbEnglish", "rbImperial", "Clearance 8.20 ft to Rectangle 1 (3.28 ft required)", "Obstacle"},
-        {"tbGerman", "rbImperial", "Abstand 8.20 ft zu Rechteck 1 (3.28 ft erforderlich)", "Hindernis"},
-        {"tbGerman", "rbMetric", "Abstand 2.50 m zu Rechteck 1 (1.00 m erforderlich)", "Hindernis"},
-        {"tbEnglish", "rbMetric", "Clearance 2.50 m to Rectangle 1 (1.00 m required)", "Obstacle"},
+        {"tbEnglish", "rbImperial", "Clearance 8.20 ft to Rectangle 1 (3.28 ft required)"
+         "; rope and load not checked: hook height not set", "Obstacle"},
+        {"tbGerman", "rbImperial", "Abstand 8.20 ft zu Rechteck 1 (3.28 ft erforderlich)"
+         "; Seil und Last nicht geprüft: Hakenhöhe nicht angegeben", "Hindernis"},
+        {"tbGerman", "rbMetric", "Abstand 2.50 m zu Rechteck 1 (1.00 m erforderlich)"
+         "; Seil und Last nicht geprüft: Hakenhöhe nicht angegeben", "Hindernis"},
+        {"tbEnglish", "rbMetric", "Clearance 2.50 m to Rectangle 1 (1.00 m required)"
+         "; rope and load not checked: hook height not set", "Obstacle"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -171,13 +181,15 @@ TEST_F(Clearance, TheFigureMenuSetsTheRoleAsOneUndoStep) {
     trigger(0, "actRolePowerLine");
     EXPECT_EQ(objects().GetObject(0)->role, SketchRole::PowerLine);
     EXPECT_EQ(objects().GetObject(0)->voltage, 110.0);
-    EXPECT_EQ(line()->text(), "Clearance 2.50 m to Rectangle 1 (3.00 m required)");
+    EXPECT_EQ(line()->text(), "Clearance 2.50 m to Rectangle 1 (3.00 m required)"
+              "; rope and load not checked: hook height not set");
     EXPECT_TRUE(red());
 
     // The rule chosen: OSHA keeps 15 ft up to 200 kV.
     trigger(0, "actRuleOsha");
     EXPECT_EQ(w->CurrentPlan().clearance.powerLineRule, PowerLineRule::Osha);
-    EXPECT_EQ(line()->text(), "Clearance 2.50 m to Rectangle 1 (4.57 m required)");
+    EXPECT_EQ(line()->text(), "Clearance 2.50 m to Rectangle 1 (4.57 m required)"
+              "; rope and load not checked: hook height not set");
 
     QUndoStack& undo = w->UndoHistory().Stack();
     undo.undo();
@@ -186,7 +198,8 @@ TEST_F(Clearance, TheFigureMenuSetsTheRoleAsOneUndoStep) {
     EXPECT_EQ(objects().GetObject(0)->role, SketchRole::None);
     undo.undo();
     EXPECT_NE(objects().GetObject(0)->role, SketchRole::None);
-    EXPECT_EQ(line()->text(), "Clearance 2.50 m to Rectangle 1 (1.00 m required)");
+    EXPECT_EQ(line()->text(), "Clearance 2.50 m to Rectangle 1 (1.00 m required)"
+              "; rope and load not checked: hook height not set");
 }
 
 TEST_F(Clearance, ASelectedPowerLineShowsItsRequiredBand) {
@@ -235,7 +248,8 @@ TEST_F(Clearance, TheObstacleMinimumIsKeptForTheNextNewPlan) {
     AnswerDialogs({"2"});
     trigger(0, "actObstacleMinimum");
     EXPECT_EQ(w->CurrentPlan().clearance.obstacleMinimum, 2.0);
-    EXPECT_EQ(line()->text(), "Clearance 2.50 m to Rectangle 1 (2.00 m required)");
+    EXPECT_EQ(line()->text(), "Clearance 2.50 m to Rectangle 1 (2.00 m required)"
+              "; rope and load not checked: hook height not set");
 
     w->UndoHistory().Stack().setClean();
     w->tbNewPlanClick();
@@ -243,6 +257,70 @@ TEST_F(Clearance, TheObstacleMinimumIsKeptForTheNextNewPlan) {
     // And a window started later, from the settings.
     MainWindow later;
     EXPECT_EQ(later.CurrentPlan().clearance.obstacleMinimum, 2.0);
+}
+
+// Hand-worked with the 2 m square 2.5 m right of the boom's head (its lower
+// left corner 2.5 m right of and 1 m below the head): a rope down to 3 m
+// below the head passes the square 2.5 m off, as the head does, and the
+// boom is named on the tie; a 6 m wide load under the hook reaches 0.5 m
+// beyond the square's left side, its top 2 m under the square's bottom:
+// 2.00 m, from the load. A hook above the tip checks neither.
+TEST_F(Clearance, TheRopeAndTheLoadAreCheckedOnceTheHookHeightIsTyped) {
+    squareRightOfHead(2.5);
+    w->tbLiftCheck->click();
+    QApplication::processEvents();
+    const auto type = [&](const char* name, const QString& text) {
+        auto* e = w->findChild<QLineEdit*>(name);
+        ASSERT_NE(e, nullptr) << name;
+        e->setFocus();
+        e->selectAll();
+        QTest::keyClick(e, Qt::Key_Backspace);
+        QTest::keyClicks(e, text);
+    };
+    const QString metres = QString::number(head.y - 3, 'f', 2);
+    type("edtLiftHookHeight", metres);
+    EXPECT_EQ(line()->text(), "Clearance 2.50 m to Rectangle 1 (1.00 m required)");
+    const auto& hanging = w->Composer().Draw->Hanging;
+    ASSERT_TRUE(hanging.has_value()) << "the view draws the rope while it is checked";
+    EXPECT_NEAR(hanging->ropeBottom.y, metres.toDouble(), 1e-9);
+    EXPECT_FALSE(hanging->load.has_value());
+
+    type("edtLiftLoadWidth", "6");
+    type("edtLiftLoadHeight", "1");
+    EXPECT_EQ(line()->text(), "Clearance 2.00 m to Rectangle 1 (1.00 m required), from the load");
+    ASSERT_TRUE(hanging->load.has_value());
+    EXPECT_EQ(w->CurrentPlan().lift.loadWidth, 6.0);
+
+    // Each field is one undo step.
+    QUndoStack& undo = w->UndoHistory().Stack();
+    undo.undo();
+    EXPECT_FALSE(w->CurrentPlan().lift.loadHeight.has_value());
+    EXPECT_EQ(w->CurrentPlan().lift.loadWidth, 6.0);
+    undo.redo();
+
+    // In feet the fields show and take feet.
+    w->findChild<QAbstractButton*>("rbImperial")->click();
+    EXPECT_EQ(w->findChild<QLineEdit*>("edtLiftLoadWidth")->text(), "19.69");
+    type("edtLiftHookHeight", QString::number((head.y + 1) * 3.281, 'f', 2));
+    EXPECT_EQ(line()->text(), "Clearance 8.20 ft to Rectangle 1 (3.28 ft required)"
+                              "; rope and load not checked: hook above the tip");
+    EXPECT_FALSE(w->Composer().Draw->Hanging.has_value());
+}
+
+TEST_F(Clearance, TheBoomWidthTakesHalfOfItOffEachDistance) {
+    squareRightOfHead(2.5);
+    AnswerDialogs({"-1", "1"});
+    trigger(0, "actBoomWidth");
+    EXPECT_EQ(w->CurrentPlan().clearance.boomWidth, 1.0);
+    EXPECT_EQ(line()->text(), "Clearance 2.00 m to Rectangle 1 (1.00 m required)"
+                              "; rope and load not checked: hook height not set");
+    w->UndoHistory().Stack().undo();
+    EXPECT_FALSE(w->CurrentPlan().clearance.boomWidth.has_value());
+    // Asked in feet on an imperial plan.
+    w->findChild<QAbstractButton*>("rbImperial")->click();
+    AnswerDialogs({"6.562"});
+    trigger(0, "actBoomWidth");
+    EXPECT_NEAR(*w->CurrentPlan().clearance.boomWidth, 2.0, 1e-3);
 }
 
 }  // namespace

@@ -201,8 +201,10 @@ TEST_F(ProgramCommandLine, ReportMeasuresTheClearanceToEachObstacleAndPowerLine)
     Finished run = Program({"--report", empty});
     ASSERT_EQ(run.status, 0) << run.err.toStdString();
     QJsonObject clearance = QJsonDocument::fromJson(run.out).object()["clearance"].toObject();
-    for (const char* none : {"minimum", "required", "object", "ok"}) EXPECT_TRUE(clearance[none].isNull()) << none;
+    for (const char* none : {"minimum", "required", "object", "ok", "part"})
+        EXPECT_TRUE(clearance[none].isNull()) << none;
     EXPECT_FALSE(clearance["collision"].toBool(true));
+    EXPECT_FALSE(clearance["ropeChecked"].toBool(true)) << "no hook height";
     EXPECT_TRUE(clearance["objects"].toArray().isEmpty());
 
     // A wall 100 m out from the slewing axis: the boom's tip is what comes
@@ -230,6 +232,7 @@ TEST_F(ProgramCommandLine, ReportMeasuresTheClearanceToEachObstacleAndPowerLine)
     const QJsonObject first = objects[0].toObject(), second = objects[1].toObject();
     EXPECT_EQ(first["object"].toInt(), 0);
     EXPECT_EQ(first["role"].toString(), "obstacle");
+    EXPECT_EQ(first["part"].toString(), "boom");
     const double radiusMetres = report["radius"].toString().toDouble() * 0.3048;
     EXPECT_NEAR(first["distance"].toDouble(), 100 - radiusMetres, 0.05);
     EXPECT_DOUBLE_EQ(first["required"].toDouble(), 1.0);
@@ -255,6 +258,31 @@ TEST_F(ProgramCommandLine, ReportMeasuresTheClearanceToEachObstacleAndPowerLine)
     const QString label = QString::number(clearance["minimum"].toDouble() * 3.281, 'f', 2) + " ft";
     EXPECT_TRUE(drawn.contains(label)) << label.toStdString();
     EXPECT_TRUE(drawn.contains(label + " to Line 3 (20.00 ft required)")) << label.toStdString();
+    EXPECT_TRUE(drawn.contains("Rope and load not checked: hook")) << "its own line on the sheet, wrapped";
+
+    // A slab on the ground under everything, the hook lowered into it: the
+    // rope collides, the report names it, and the sheet draws the rope.
+    SketchItem slab;
+    slab.kind = SketchKind::Rectangle;
+    slab.points = {{-1000, 0}, {1000, 0.5}};
+    plan.sketch.push_back(slab);
+    plan.lift.hookHeight = 0.2;
+    ASSERT_TRUE(WritePlanFile(file, plan, &error)) << error.toStdString();
+    run = Program({"--report", file});
+    ASSERT_EQ(run.status, 0) << run.err.toStdString();
+    clearance = QJsonDocument::fromJson(run.out).object()["clearance"].toObject();
+    EXPECT_TRUE(clearance["ropeChecked"].toBool(false));
+    EXPECT_TRUE(clearance["collision"].toBool(false));
+    EXPECT_EQ(clearance["object"].toInt(), 3);
+    EXPECT_EQ(clearance["part"].toString(), "rope");
+    EXPECT_EQ(clearance["objects"].toArray()[2].toObject()["part"].toString(), "rope");
+    const Finished roped = Program({"--export", Path("rope.svg"), file, "--language", "de"});
+    ASSERT_EQ(roped.status, 0) << roped.err.toStdString();
+    QFile ropeSvg(Path("rope.svg"));
+    ASSERT_TRUE(ropeSvg.open(QIODevice::ReadOnly));
+    const QString ropeDrawn = QString::fromUtf8(ropeSvg.readAll());
+    EXPECT_TRUE(ropeDrawn.contains("Kollision des Hubseils mit Rechteck 4"));
+    EXPECT_TRUE(ropeDrawn.contains("#404040")) << "the rope's dark grey";
 }
 
 // The wind on the load (the crane makers' first example: 85 t on the hook,

@@ -65,9 +65,11 @@ TEST_F(ToolHints, EveryToolNamesItsNextStepInBothLanguages) {
     const Step select{"Objekt anklicken, um es auszuwählen, ziehen, um es zu verschieben, oder einen Rahmen um "
                       "Objekte aufziehen",
                       "Click an object to select it, drag to move it, or drag a frame around objects"};
-    const Step start{"Startpunkt anklicken", "Click the start point"};
+    const Step start{"Startpunkt anklicken oder vom Start- zum Endpunkt ziehen",
+                     "Click the start point, or drag from the start to the end"};
     const Step end{"Endpunkt anklicken (Esc bricht ab)", "Click the end point (Esc cancels)"};
-    const Step first{"Ersten Eckpunkt anklicken", "Click the first corner"};
+    const Step first{"Ersten Eckpunkt anklicken oder die erste Kante ziehen",
+                     "Click the first corner, or drag along the first edge"};
     const Step next{"Nächsten Eckpunkt anklicken; Rechtsklick oder Esc beendet das Polygon",
                     "Click the next corner; right-click or Esc ends the polygon"};
     const Step text{"Stelle für den Text anklicken", "Click where the text goes"};
@@ -143,7 +145,7 @@ TEST_F(ToolHints, EscEndsAPolygonAsARightClickDoes) {
     ASSERT_EQ(objects().Count(), 1);
     EXPECT_EQ(objects().GetPolygonPointCount(0), 3);
     EXPECT_FALSE(w->Composer().Draw->ShapeInProgress);
-    EXPECT_EQ(hint(), "Click the first corner");
+    EXPECT_EQ(hint(), "Click the first corner, or drag along the first edge");
     click(4, 4);  // a lone first corner is dropped
     esc();
     EXPECT_EQ(objects().Count(), 1);

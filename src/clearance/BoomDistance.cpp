@@ -251,6 +251,30 @@ Approach MeasureApproach(const std::vector<Vector2D>& boom, const FigureOutline&
     return {best.distance, best.onFirst, best.onSecond, collision};
 }
 
+Approach MeasureBoxApproach(const Box& box, const FigureOutline& figure) {
+    const std::vector<V> ring = {
+        {box.minX, box.minY}, {box.maxX, box.minY}, {box.maxX, box.maxY}, {box.minX, box.maxY}, {box.minX, box.minY}};
+    // The outlines apart, or the box inside a closed figure: as a path.
+    const Approach outline = MeasureApproach(ring, figure);
+    if (outline.collision) return outline;
+    // Apart, the figure may still lie inside the box: then any of its
+    // points does (for an ellipse, its centre).
+    const auto inside = [&box](V p) { return p.x >= box.minX && p.x <= box.maxX && p.y >= box.minY && p.y <= box.maxY; };
+    if (figure.shape == FigureOutline::Shape::Ellipse) {
+        if (inside(figure.centre)) return {0, figure.centre, figure.centre, true};
+    } else {
+        for (const V& p : figure.points)
+            if (inside(p)) return {0, p, p, true};
+    }
+    return outline;
+}
+
+double BoxGap(const Box& a, const Box& b) {
+    const double gx = std::max({a.minX - b.maxX, 0.0, b.minX - a.maxX});
+    const double gy = std::max({a.minY - b.maxY, 0.0, b.minY - a.maxY});
+    return std::hypot(gx, gy);
+}
+
 BoomBound::BoomBound(const std::vector<Vector2D>& boom) {
     const std::size_t count = SegmentCount(boom, false);
     for (std::size_t i = 0; i < count; ++i) {

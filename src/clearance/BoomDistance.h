@@ -19,6 +19,14 @@ struct Approach {
 
 Approach MeasureApproach(const std::vector<Vector2D>& boom, const FigureOutline& figure);
 
+// The same for a filled box (a load): it collides with a figure when their
+// outlines meet or either holds the other; onBoom lies on the box.
+Approach MeasureBoxApproach(const Box& box, const FigureOutline& figure);
+
+// The gap between two boxes, 0 when they touch or overlap: a lower bound of
+// the distance between anything in them.
+double BoxGap(const Box& a, const Box& b);
+
 // A quick lower bound of the boom's distance to anything in a box: for each
 // boom segment the larger of the box's distance to the segment's line and
 // to the segment's own box. The view asks it of every figure after every

@@ -77,6 +77,7 @@ QJsonObject ClearanceFigures(const std::vector<Vector2D>& boom, const PlanState&
         object.insert("required", Figure(c.required));
         object.insert("collision", c.collision);
         object.insert("ok", Verdict(c.ok));
+        object.insert("part", clearance::PartKey(c.part));
         objects.append(object);
     }
     const auto& nearest = measured.nearest;
@@ -86,6 +87,8 @@ QJsonObject ClearanceFigures(const std::vector<Vector2D>& boom, const PlanState&
     figures.insert("object", nearest ? QJsonValue(static_cast<qint64>(nearest->object)) : QJsonValue(QJsonValue::Null));
     figures.insert("collision", measured.collision);
     figures.insert("ok", nearest ? Verdict(nearest->ok) : QJsonValue(QJsonValue::Null));
+    figures.insert("part", nearest ? QJsonValue(clearance::PartKey(nearest->part)) : QJsonValue(QJsonValue::Null));
+    figures.insert("ropeChecked", measured.ropeCheck == clearance::RopeCheck::Checked);
     figures.insert("objects", objects);
     return figures;
 }
@@ -141,6 +144,7 @@ int ExportPlanSheet(const QString& output, const PlanReadResult& read, const Pag
     const PlanFigures figures = FiguresIn(plan, language);
     // The picture is decoded only for a sheet that shows it.
     PlanScene scene(plan, language, plan.sheet.watermark ? &WatermarkImage() : nullptr);
+    scene.Composer().Draw->Hanging = HangingMarkOf(figures.hanging, plan);
     scene.Composer().Draw->Approach = ApproachMarkOf(figures.nearestClearance, plan, [&language](const std::string& key) {
         return language.Lookup(key);
     });

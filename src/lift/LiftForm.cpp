@@ -59,7 +59,10 @@ std::optional<Quantity> EditQuantity(LiftEdit edit)
     case LiftEdit::MomentAlong: return Quantity::Moment;
     case LiftEdit::MatWidth:
     case LiftEdit::MatLength:
-    case LiftEdit::MatThickness: return Quantity::Length;
+    case LiftEdit::MatThickness:
+    case LiftEdit::HookHeight:
+    case LiftEdit::LoadWidth:
+    case LiftEdit::LoadHeight: return Quantity::Length;
     case LiftEdit::WindProjectedArea: return Quantity::Area;
     case LiftEdit::WindChartSpeed:
     case LiftEdit::WindMeanSpeed10m: return Quantity::Speed;
@@ -110,8 +113,17 @@ Field EditField(LiftEdit edit)
     case LiftEdit::WindDragCoefficient: return Field::WindDragCoefficient;
     case LiftEdit::WindChartSpeed: return Field::WindChartSpeed;
     case LiftEdit::WindMeanSpeed10m: return Field::WindMeanSpeed10m;
+    case LiftEdit::HookHeight: return Field::HookHeight;
+    case LiftEdit::LoadWidth: return Field::LoadWidth;
+    case LiftEdit::LoadHeight: return Field::LoadHeight;
     }
     return Field::Load;
+}
+
+double EditMax(LiftEdit edit)
+{
+    const bool hanging = edit == LiftEdit::HookHeight || edit == LiftEdit::LoadWidth || edit == LiftEdit::LoadHeight;
+    return hanging ? kHangingMax : kInputMax;
 }
 
 std::string LiftNumberText(double shown)
@@ -154,6 +166,9 @@ std::optional<double>* LiftForm::valueIn(LiftInputs& in, LiftEdit edit)
     case LiftEdit::WindDragCoefficient: return &in.windDragCoefficient;
     case LiftEdit::WindChartSpeed: return &in.windChartSpeed;
     case LiftEdit::WindMeanSpeed10m: return &in.windMeanSpeed10m;
+    case LiftEdit::HookHeight: return &in.hookHeight;
+    case LiftEdit::LoadWidth: return &in.loadWidth;
+    case LiftEdit::LoadHeight: return &in.loadHeight;
     default: return nullptr;
     }
 }
@@ -222,7 +237,7 @@ void LiftForm::setText(LiftEdit edit, const std::string& text)
     const std::optional<double> si = v ? std::optional<double>(FromDisplay(*EditQuantity(edit), system_, *v))
                                        : std::nullopt;
     bad_[i] = !empty && (!si || (*si < 0.0 && !EditSigned(edit)) || (*si == 0.0 && EditAboveZero(edit)) ||
-                         std::fabs(*si) > kInputMax);
+                         std::fabs(*si) > EditMax(edit));
     std::optional<double>& stored = *valueIn(inputs_, edit);
     if (empty || bad_[i])
         stored.reset();

@@ -27,8 +27,9 @@ enum class LiftEdit {
     TrackLoad, MomentAcross, MomentAlong, TrackLength, TrackWidth, TrackGauge, TrackAllowedPressure,
     MatWidth, MatLength, MatThickness, MatSpread,
     WindProjectedArea, WindDragCoefficient, WindChartSpeed, WindMeanSpeed10m,
+    HookHeight, LoadWidth, LoadHeight,
 };
-inline constexpr int kLiftEditCount = static_cast<int>(LiftEdit::WindMeanSpeed10m) + 1;
+inline constexpr int kLiftEditCount = static_cast<int>(LiftEdit::LoadHeight) + 1;
 
 // What an edit measures; nullopt for the band limits, which are percent.
 std::optional<Quantity> EditQuantity(LiftEdit edit);
@@ -39,6 +40,8 @@ bool EditSigned(LiftEdit edit);
 bool EditAboveZero(LiftEdit edit);
 // The input of the check an edit feeds.
 Field EditField(LiftEdit edit);
+// The largest value an edit takes in stored units, as a plan file holds it.
+double EditMax(LiftEdit edit);
 
 // Text of a band limit in percent: at most three decimals, the user's
 // decimal separator.

@@ -64,6 +64,9 @@ const char* FieldName(Field field)
     case Field::WindChartSpeed: return "windChartSpeed";
     case Field::WindMeanSpeed10m: return "windMeanSpeed10m";
     case Field::Chart: return "chart";
+    case Field::HookHeight: return "hookHeight";
+    case Field::LoadWidth: return "loadWidth";
+    case Field::LoadHeight: return "loadHeight";
     }
     return "";
 }

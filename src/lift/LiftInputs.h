@@ -14,6 +14,8 @@ namespace lift {
 // The largest size of any input in stored units; a plan file holds no more,
 // and the form marks a text past it as unusable.
 inline constexpr double kInputMax = 1e12;
+// The hook's height and the load's size, m: heights the drawing can take.
+inline constexpr double kHangingMax = 1e6;
 
 // Where the load's weight came from; the plan file stores the key.
 enum class WeightSource { Weighed, Certified, Calculated, Estimated };
@@ -106,6 +108,13 @@ struct LiftInputs {
     std::optional<double> windChartSpeed;       // v_chart, m/s, from the load chart
     std::optional<double> windMeanSpeed10m;     // v_10, m/s
 
+    // Where the load hangs, for the clearance: the hook's height above the
+    // ground and the load's box (width across the boom's plane, height),
+    // in m. Without the hook height the rope and load are not checked.
+    std::optional<double> hookHeight;
+    std::optional<double> loadWidth;
+    std::optional<double> loadHeight;
+
     bool operator==(const LiftInputs&) const = default;
 };
 
@@ -119,6 +128,7 @@ enum class Field {
     MatWidth, MatLength, MatThickness, MatSpread,
     WindProjectedArea, WindDragCoefficient, WindChartSpeed, WindMeanSpeed10m,
     Chart,
+    HookHeight, LoadWidth, LoadHeight,
 };
 
 // Stable names ("load", "hookBlock", "trackGauge", ...) for the plan file,

@@ -410,6 +410,13 @@ void ReadLift(const Fields& lift, lift::LiftInputs& in) {
     }
     if (const auto wind = lift.Object("wind")) ReadWind(*wind, in);
     if (const auto chart = lift.Object("chart")) ReadChart(*chart, in);
+    // Where the hook is against the tip is the clearance's business: a hook
+    // above a lowered boom leaves the file readable.
+    lift.Number("hookHeight", in.hookHeight, 0, lift::kHangingMax);
+    if (const auto size = lift.Object("loadSize")) {
+        size->Number("width", in.loadWidth, 0, lift::kHangingMax);
+        size->Number("height", in.loadHeight, 0, lift::kHangingMax);
+    }
 }
 
 void ReadClearance(const Fields& clearance, ClearanceSettings& c) {
@@ -420,6 +427,7 @@ void ReadClearance(const Fields& clearance, ClearanceSettings& c) {
         if (key != "VDE" && key != "OSHA") Fail(at, "not \"VDE\" or \"OSHA\"");
         c.powerLineRule = key == "VDE" ? PowerLineRule::Vde : PowerLineRule::Osha;
     }
+    clearance.Number("boomWidth", c.boomWidth, 0, 1e6);
 }
 
 // The version is checked before anything else is read: a newer file may

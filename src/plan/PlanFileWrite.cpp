@@ -231,6 +231,7 @@ void WriteClearance(Out& out, const ClearanceSettings& c) {
         clearance.Next();
         out.String("powerLineRule", *c.powerLineRule == PowerLineRule::Vde ? "VDE" : "OSHA");
     }
+    clearance.Number("boomWidth", c.boomWidth);
 }
 
 void WriteLift(Out& out, const lift::LiftInputs& in) {
@@ -293,6 +294,12 @@ void WriteLift(Out& out, const lift::LiftInputs& in) {
         crawler.Number("allowedPressure", in.trackAllowablePressure);
     }
     if (WindEntered(in)) WriteWind(out, in);
+    lift.Number("hookHeight", in.hookHeight);
+    if (in.loadWidth || in.loadHeight) {
+        Members size(out, "loadSize", "    ");
+        size.Number("width", in.loadWidth);
+        size.Number("height", in.loadHeight);
+    }
 }
 
 }  // namespace

@@ -89,10 +89,14 @@ inline SketchRole RoleOf(const SketchItem& item) {
 enum class PowerLineRule { Vde, Osha };
 
 // What the clearance check is held to. Empty: a plan file without them,
-// which means 1.0 m to obstacles and the rule of the plan's unit system.
+// which means 1.0 m to obstacles, the rule of the plan's unit system and a
+// boom measured at its centreline.
 struct ClearanceSettings {
     std::optional<double> obstacleMinimum;  // m
     std::optional<PowerLineRule> powerLineRule;
+    // The boom's width, m: distances to the boom are taken from its sides,
+    // half of it off the centreline. Empty: 0.
+    std::optional<double> boomWidth;
 
     bool operator==(const ClearanceSettings&) const = default;
 };

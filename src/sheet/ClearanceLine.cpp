@@ -49,23 +49,49 @@ namespace {
 // The clearance in one of its two phrasings, by their language keys: the
 // distance with the figure and what it needs, the same without a rule's
 // figure, or the collision.
+// The collision's key names the boom's; the rope's and the load's add
+// ".rope" and ".load".
 struct Phrasing {
     const char* clear;
     const char* noRule;
     const char* collides;
 };
 
+std::string CollisionKey(const char* boomKey, clearance::CranePart part) {
+    if (part == clearance::CranePart::Boom) return boomKey;
+    return std::string(boomKey) + "." + clearance::PartKey(part);
+}
+
+// A clearance from the rope or the load says so; the boom's is the plain
+// phrase.
 std::string Phrase(const std::optional<clearance::ObjectClearance>& nearest, const PlanState& plan,
                    const LiftText& text, const Phrasing& keys) {
     if (!nearest) return {};
     const std::string figure = FigureName(plan, nearest->object, text);
-    if (nearest->collision) return Fill(text(keys.collides), figure);
-    const std::string distance = ClearanceLength(plan, nearest->distance, text);
-    if (!nearest->required) return Fill(text(keys.noRule), distance, figure);
-    return Fill(text(keys.clear), distance, figure, ClearanceLength(plan, *nearest->required, text));
+    std::string phrase;
+    if (nearest->collision) {
+        phrase = Fill(text(CollisionKey(keys.collides, nearest->part)), figure);
+    } else {
+        const std::string distance = ClearanceLength(plan, nearest->distance, text);
+        phrase = nearest->required
+                     ? Fill(text(keys.clear), distance, figure, ClearanceLength(plan, *nearest->required, text))
+                     : Fill(text(keys.noRule), distance, figure);
+        if (nearest->part != clearance::CranePart::Boom)
+            phrase += ", " + text(std::string("clearance.from.") + clearance::PartKey(nearest->part));
+    }
+    return phrase;
 }
 
 }  // namespace
+
+std::string RopeNote(clearance::RopeCheck rope, const LiftText& text) {
+    switch (rope) {
+    case clearance::RopeCheck::Checked: return {};
+    case clearance::RopeCheck::HookHeightNotSet: return text("clearance.rope.nohook");
+    case clearance::RopeCheck::HookAboveTip: return text("clearance.rope.abovetip");
+    }
+    return {};
+}
 
 std::string ClearanceValue(const std::optional<clearance::ObjectClearance>& nearest, const PlanState& plan,
                            const LiftText& text) {
@@ -86,6 +112,23 @@ std::optional<ApproachMark> ApproachMarkOf(const std::optional<clearance::Object
 }
 
 std::string ClearanceLine(const std::optional<clearance::ObjectClearance>& nearest, const PlanState& plan,
-                          const LiftText& text) {
-    return Phrase(nearest, plan, text, {"clearance.line", "clearance.line.norule", "clearance.collides"});
+                          clearance::RopeCheck rope, const LiftText& text) {
+    // The rope and load left unchecked say why, so the boom's figure is not
+    // taken for the whole lift's.
+    std::string line = Phrase(nearest, plan, text, {"clearance.line", "clearance.line.norule", "clearance.collides"});
+    const std::string note = RopeNote(rope, text);
+    if (!line.empty() && !note.empty()) line += "; " + note;
+    return line;
+}
+
+std::optional<HangingMark> HangingMarkOf(const clearance::HangingLoad& hanging, const PlanState& plan) {
+    if (hanging.check != clearance::RopeCheck::Checked) return std::nullopt;
+    const double perMetre = plan.unit == DisplayUnit::Imperial ? Units::FeetPerMetre : 1.0;
+    const auto shown = [perMetre](Vector2D p) { return Vector2D(p.x * perMetre, p.y * perMetre); };
+    HangingMark mark;
+    mark.ropeTop = shown(hanging.ropeTop);
+    mark.ropeBottom = shown(hanging.ropeBottom);
+    if (hanging.load)
+        mark.load = {{shown({hanging.load->minX, hanging.load->minY}), shown({hanging.load->maxX, hanging.load->maxY})}};
+    return mark;
 }

@@ -33,7 +33,8 @@ PlanFigures ComputePlanFigures(const PlanState& plan, const LiftText& text) {
                     {crane.mainBoomTip.x * toMetres, crane.mainBoomTip.y * toMetres}};
     if (plan.crane.extensionLength > 0) f.boomMetres.push_back({f.radiusMetres.value_or(0), f.tipHeightMetres.value_or(0)});
     f.nearestClearance = clearance::NearestApproach(f.boomMetres, plan);
-    f.clearanceLine = ClearanceLine(f.nearestClearance, plan, text);
+    f.hanging = clearance::HangingLoadOf(f.boomMetres, plan.lift);
+    f.clearanceLine = ClearanceLine(f.nearestClearance, plan, f.hanging.check, text);
 
     LiftLineContext& context = f.liftContext;
     context.system = imperial ? lift::UnitSystem::Imperial : lift::UnitSystem::Metric;
@@ -53,9 +54,15 @@ PlanFigures ComputePlanFigures(const PlanState& plan, const LiftText& text) {
     f.crane.liftCheck = LiftLines(plan.lift, f.lift, context, text);
     // The clearance heads the checks printed beside the crane data, where
     // the sketch has obstacles or power lines.
-    if (f.nearestClearance)
+    // Why the rope and load are not checked goes on a line of its own,
+    // where it wraps rather than being cut off like a value.
+    if (f.nearestClearance) {
+        std::string note = RopeNote(f.hanging.check, text);
+        if (!note.empty() && note[0] >= 'a' && note[0] <= 'z') note[0] = static_cast<char>(note[0] - 'a' + 'A');
+        if (!note.empty()) f.crane.liftCheck.insert(f.crane.liftCheck.begin(), {note, std::string()});
         f.crane.liftCheck.insert(f.crane.liftCheck.begin(),
                                  {text("sheet.clearance"), ClearanceValue(f.nearestClearance, plan, text)});
+    }
     // The chart as a picture, unless it is another crane type's, which says
     // nothing of this lift.
     if (plan.lift.chart && f.lift.capacityStale != lift::CapacityMember::CraneType)

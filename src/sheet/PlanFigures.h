@@ -40,6 +40,9 @@ struct PlanFigures {
     std::vector<Vector2D> boomMetres;
     std::optional<clearance::ObjectClearance> nearestClearance;
     std::string clearanceLine;
+    // The hoist rope and the load under the tip, and whether they are
+    // checked.
+    clearance::HangingLoad hanging;
 };
 
 // The language key of a crane type's name in the crane list.

@@ -1,5 +1,6 @@
 #include "sheet/SceneComposer.h"
 #include "view/ApproachMark.h"
+#include "view/HangingMark.h"
 #include "view/PowerLineMark.h"
 
 #include <cmath>
@@ -83,6 +84,7 @@ void SceneComposer::ComposeScene(Canvas& canvas, int L, int T, int R, int B, con
     Draw->DrawAxisSymbol(canvas, r.L, r.T, r.R, r.B);
     if (options.screenMarks && Draw->Band) DrawRequiredBand(canvas, *Draw, *Draw->Band);
     Draw->DrawObjects(canvas);
+    if (Draw->Hanging) DrawHangingMark(canvas, *Draw, *Draw->Hanging);
     // The nearest approach on screen and paper alike; the band is the
     // selection's and stays on the screen.
     if (Draw->Approach) DrawApproachMark(canvas, *Draw, *Draw->Approach);

@@ -21,8 +21,9 @@ struct SceneOptions {
     // No ruler label cut off at the edges or running into the other ruler.
     bool fitRulerLabels = false;
     // The screen marks the band a selected power line needs
-    // (DrawingLayer::Band); the nearest approach (DrawingLayer::Approach) is
-    // marked on screen and paper alike.
+    // (DrawingLayer::Band); the nearest approach (DrawingLayer::Approach)
+    // and the rope and load (DrawingLayer::Hanging) are marked on screen and
+    // paper alike.
     bool screenMarks = false;
 };
 

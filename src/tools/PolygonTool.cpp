@@ -20,6 +20,9 @@ void PolygonTool::Begin(ToolHost& host, const Vector3D& at) {
 }
 
 void PolygonTool::Continue(ToolHost& host, const Vector3D& at) {
+    // A corner on the last one adds nothing to see; a polygon of one place
+    // would be an invisible obstacle.
+    if (WithoutSize(start, at)) return;
     DrawingLayer& draw = host.Draw();
     draw.DrawPrimitive(host.ViewCanvas(), kind, start, at, PenMode::Copy, false, -1, 0);
     SketchList& objects = draw.Objects();

@@ -1,6 +1,7 @@
 #pragma once
-// Polygons: every click adds a corner, a right click ends the polygon (a
-// polygon of its first corner alone is dropped).
+// Polygons: every click adds a corner (a press, a drag and a release add
+// two), a right click ends the polygon. A corner on the one before is not
+// added, and a polygon of its first corner alone is dropped.
 #include "tools/ShapeTool.h"
 
 class PolygonTool : public ShapeTool {

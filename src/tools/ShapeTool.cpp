@@ -1,9 +1,11 @@
 #include "tools/ShapeTool.h"
 
 #include <cmath>
+#include <cstdlib>
 
 #include "platform/NumberText.h"
 #include "platform/Util.h"
+#include "sketch/ObjectKind.h"
 #include "view/DrawingLayer.h"
 
 namespace {
@@ -21,7 +23,19 @@ std::string LengthText(double value) {
     return text;
 }
 
+// A press and release this many pixels apart or more are a drag; nearer,
+// a click whose hand shook.
+constexpr int kDragPixels = 4;
+
+bool IsBoxFigure(int kind) { return kind == ObjRectangle || kind == ObjEllipse || kind == ObjTriangle; }
+
 }  // namespace
+
+bool ShapeTool::WithoutSize(const Vector3D& a, const Vector3D& b) const {
+    const std::string none = LengthText(0);
+    const bool noWidth = LengthText(a.x - b.x) == none, noHeight = LengthText(a.y - b.y) == none;
+    return IsBoxFigure(kind) ? noWidth || noHeight : noWidth && noHeight;
+}
 
 void ShapeTool::EraseRubberBand(ToolHost& host) {
     host.Draw().DrawPrimitive(host.ViewCanvas(), kind, start, rubberEnd, PenMode::NotXor, false, -1, 0);
@@ -41,9 +55,23 @@ void ShapeTool::MouseMove(ToolHost& host, const PointerEvent& e) {
     host.SetLengthTexts(width, height, NumberText::FormatNumber("0.000", SqrtOrZero(w * w + h * h)));
 }
 
+void ShapeTool::MouseDown(ToolHost& host, const PointerEvent& e) {
+    DrawingLayer& draw = host.Draw();
+    if (e.button != PointerButton::Left || draw.ShapeInProgress) return;
+    Begin(host, WorldAt(draw, e.x, e.y));
+    begunOnPress_ = true;
+    pressX_ = e.x;
+    pressY_ = e.y;
+}
+
 void ShapeTool::MouseUp(ToolHost& host, const PointerEvent& e) {
     DrawingLayer& draw = host.Draw();
-    if (draw.ShapeInProgress) {
+    const bool begunOnPress = begunOnPress_;
+    begunOnPress_ = false;
+    const bool dragged = std::abs(e.x - pressX_) >= kDragPixels || std::abs(e.y - pressY_) >= kDragPixels;
+    if (begunOnPress && e.button == PointerButton::Left && !dragged) {
+        // The first click of click-click: the figure goes on to the next.
+    } else if (draw.ShapeInProgress) {
         if (e.button == PointerButton::Right)
             Finish(host);
         else
@@ -65,6 +93,7 @@ void ShapeTool::Begin(ToolHost& host, const Vector3D& at) {
 
 void ShapeTool::Continue(ToolHost& host, const Vector3D& at) {
     DrawingLayer& draw = host.Draw();
+    if (WithoutSize(start, at)) return;
     draw.DrawPrimitive(host.ViewCanvas(), kind, start, at, PenMode::Copy, false, -1, 0);
     draw.AddObject(kind, start, at, std::string());
     draw.ShapeInProgress = false;

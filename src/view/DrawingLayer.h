@@ -10,6 +10,7 @@
 #include "geometry/Vector3D.h"
 #include "platform/Canvas.h"
 #include "view/ApproachMark.h"
+#include "view/HangingMark.h"
 #include "view/PowerLineMark.h"
 #include <optional>
 
@@ -75,6 +76,8 @@ public:
     // The boom's nearest approach to an obstacle, as the window last
     // computed it; the screen's scene marks it.
     std::optional<ApproachMark> Approach;
+    // The hoist rope and the load, while the clearance checks them.
+    std::optional<HangingMark> Hanging;
     // The distance the selected power line needs, drawn around it.
     std::optional<RequiredBand> Band;
 

@@ -114,6 +114,10 @@ void LiftCheckPanel::BuildHookGroup(QVBoxLayout* column) {
     for (const EditSpec& s : {EditSpec{LiftEdit::Rigging, "edtLiftRigging"}, {LiftEdit::HookBlock, "edtLiftHookBlock"},
                               {LiftEdit::Deductions, "edtLiftDeductions"}})
         AddEdit(grpHook_, s.edit, s.name);
+    // Where the load hangs, for the clearance of the rope and the load.
+    for (const EditSpec& s : {EditSpec{LiftEdit::HookHeight, "edtLiftHookHeight"},
+                              {LiftEdit::LoadWidth, "edtLiftLoadWidth"}, {LiftEdit::LoadHeight, "edtLiftLoadHeight"}})
+        AddEdit(grpHook_, s.edit, s.name);
 }
 
 void LiftCheckPanel::BuildCapacityGroup(QVBoxLayout* column) {
@@ -317,6 +321,9 @@ void LiftCheckPanel::ApplyLanguage(const LiftText& text) {
         {LiftEdit::WindDragCoefficient, "lift.drag"},
         {LiftEdit::WindChartSpeed, "lift.chartspeed"},
         {LiftEdit::WindMeanSpeed10m, "lift.meanspeed"},
+        {LiftEdit::HookHeight, "lift.hookheight"},
+        {LiftEdit::LoadWidth, "lift.loadwidth"},
+        {LiftEdit::LoadHeight, "lift.loadheight"},
     };
     for (const auto& [edit, key] : captions)
         if (QLabel* caption = captions_[static_cast<std::size_t>(edit)]) caption->setText(Q(text(key)));

@@ -247,6 +247,11 @@ public:
     void SetFigureRole(int index, SketchRole role, std::optional<double> voltage);
     void AskPowerLine(int index);
     void AskObstacleMinimum();
+    void AskBoomWidth();
+    // A length of the clearance settings in the display unit, asked in a
+    // dialog of this object name with the texts under keys (".title",
+    // ".prompt", ".refused"); in metres, nothing when cancelled.
+    std::optional<double> AskClearanceLength(const char* dialogName, const std::string& keys, double metres);
     void SetPowerLineRule(PowerLineRule rule);
     QLabel* lblClearance = nullptr;
 

@@ -3,6 +3,8 @@
 // of the nearest approach, and the figure menu that makes a figure an
 // obstacle, a power line or neither. The figures themselves come from the
 // core (ComputePlanFigures); nothing here measures.
+#include <algorithm>
+
 #include <QInputDialog>
 #include <QLabel>
 #include <QMenu>
@@ -71,14 +73,21 @@ void MainWindow::ShowClearance(const PlanFigures& figures) {
     PlanState unitOnly;
     unitOnly.unit = Unit == 1 ? DisplayUnit::Imperial : DisplayUnit::Metric;
     draw.Approach = ApproachMarkOf(nearest, unitOnly, LiftLookup());
+    draw.Hanging = HangingMarkOf(figures.hanging, unitOnly);
 }
 
 void MainWindow::PlaceClearanceLine() {
     // Under the tool hint, beside the crane panel: the first place the eye
     // goes in the view, and it moves no layout.
-    lblClearance->adjustSize();
+    // With the note on the rope and load the line is long: in a narrow
+    // view it wraps rather than run out of it.
     const QRect hint = lblToolHint->geometry();
-    lblClearance->move(hint.left(), hint.bottom() + 4);
+    lblClearance->setWordWrap(false);
+    const int natural = lblClearance->sizeHint().width();
+    const int width = std::min(natural, std::max(120, KranViewFront->width() - hint.left() - 8));
+    lblClearance->setWordWrap(width < natural);
+    const int height = width < natural ? lblClearance->heightForWidth(width) : lblClearance->sizeHint().height();
+    lblClearance->setGeometry(QRect(QPoint(hint.left(), hint.bottom() + 4), QSize(width, height)));
 }
 
 void MainWindow::ShowPowerLineBand() {
@@ -141,6 +150,9 @@ QMenu* MainWindow::FigureMenu(int index) {
     QAction* minimum = menu->addAction(Q(Lookup("clearance.minimum.menu")));
     minimum->setObjectName("actObstacleMinimum");
     connect(minimum, &QAction::triggered, this, &MainWindow::AskObstacleMinimum);
+    QAction* width = menu->addAction(Q(Lookup("clearance.boomwidth.menu")));
+    width->setObjectName("actBoomWidth");
+    connect(width, &QAction::triggered, this, &MainWindow::AskBoomWidth);
     const PowerLineRule rule = [this] {
         PlanState plan;
         plan.unit = Unit == 1 ? DisplayUnit::Imperial : DisplayUnit::Metric;
@@ -193,28 +205,43 @@ void MainWindow::AskPowerLine(int index) {
     }
 }
 
-void MainWindow::AskObstacleMinimum() {
+std::optional<double> MainWindow::AskClearanceLength(const char* dialogName, const std::string& keys,
+                                                     double metres) {
     const double perMetre = Unit == 1 ? Units::FeetPerMetre : 1.0;
-    const double metres = Clearance.obstacleMinimum.value_or(clearance::kDefaultObstacleMinimum);
     QInputDialog dialog(this);
-    dialog.setObjectName("dlgObstacleMinimum");
+    dialog.setObjectName(dialogName);
     dialog.setInputMode(QInputDialog::TextInput);
-    dialog.setWindowTitle(Q(Lookup("clearance.minimum.title")));
-    const QString prompt = Q(Lookup("clearance.minimum.prompt") + " (" + UnitLabel() + ")");
+    dialog.setWindowTitle(Q(Lookup(keys + ".title")));
+    const QString prompt = Q(Lookup(keys + ".prompt") + " (" + UnitLabel() + ")");
     dialog.setLabelText(prompt);
     dialog.setTextValue(Q(NumberText::FormatNumber("0.00", metres * perMetre)));
     while (dialog.exec() == QDialog::Accepted) {
         double value = 0;
+        // The plan file holds lengths up to 1e6 m.
         if (NumberText::ParseNumber(dialog.textValue().trimmed().toStdString(), value) && std::isfinite(value) &&
-            value >= 0) {
-            Clearance.obstacleMinimum = value / perMetre;
-            UserObstacleMinimum = *Clearance.obstacleMinimum;
-            StoreChoice(StoredSettings::ObstacleMinimumKey, UserObstacleMinimum);
-            RefreshView();
-            return;
-        }
-        dialog.setLabelText(Q(Lookup("clearance.minimum.refused")) + "\n" + prompt);
+            value >= 0 && value / perMetre <= 1e6)
+            return value / perMetre;
+        dialog.setLabelText(Q(Lookup(keys + ".refused")) + "\n" + prompt);
     }
+    return std::nullopt;
+}
+
+void MainWindow::AskObstacleMinimum() {
+    const auto metres = AskClearanceLength("dlgObstacleMinimum", "clearance.minimum",
+                                           Clearance.obstacleMinimum.value_or(clearance::kDefaultObstacleMinimum));
+    if (!metres) return;
+    Clearance.obstacleMinimum = *metres;
+    UserObstacleMinimum = *metres;
+    StoreChoice(StoredSettings::ObstacleMinimumKey, UserObstacleMinimum);
+    RefreshView();
+}
+
+void MainWindow::AskBoomWidth() {
+    const auto metres = AskClearanceLength("dlgBoomWidth", "clearance.boomwidth", Clearance.boomWidth.value_or(0.0));
+    if (!metres) return;
+    // 0 is the plan's own default: kept out of the file.
+    Clearance.boomWidth = *metres > 0 ? metres : std::nullopt;
+    RefreshView();  // one undo step
 }
 
 void MainWindow::SetPowerLineRule(PowerLineRule rule) {

@@ -606,7 +606,12 @@ bool MainWindow::eventFilter(QObject* watched, QEvent* e) {
     }
     if (e->type() == QEvent::Resize && sBoxPreview && watched == sBoxPreview->viewport()) sBoxPreviewResize();
     // A docked panel shown or moved resizes the central area alone.
-    if (e->type() == QEvent::Resize && watched == NotebookMain) LayoutRightAnchored();
+    if (e->type() == QEvent::Resize && watched == NotebookMain) {
+        LayoutRightAnchored();
+        // The lines over the view wrap to its width, which its layout sets
+        // after this event.
+        QTimer::singleShot(0, this, &MainWindow::UpdateToolHint);
+    }
     if (e->type() == QEvent::ShortcutOverride) {
         auto* edit = qobject_cast<QLineEdit*>(watched);
         if (edit && LeavesKeyToPlan(edit, static_cast<QKeyEvent*>(e))) return true;

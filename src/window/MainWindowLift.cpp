@@ -254,6 +254,14 @@ void MainWindow::LiftTextEdited(int edit, const QString& text) {
                                                             .arg(bands.criticalMax, 0, 'g', 17)
                                                             .arg(bands.highMax, 0, 'g', 17));
     }
+    // The hook and the load hang in the view and count in the clearance:
+    // the whole scene follows them.
+    if (which == lift::LiftEdit::HookHeight || which == lift::LiftEdit::LoadWidth ||
+        which == lift::LiftEdit::LoadHeight) {
+        TypingChange = true;
+        RefreshView();
+        return;
+    }
     LiftInputsChanged(true);
 }
 
