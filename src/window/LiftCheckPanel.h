@@ -42,6 +42,10 @@ public:
                      const std::string& staleReason, const std::vector<LiftLine>& lines,
                      const std::set<lift::LiftEdit>& marked, bool tableMarked, const LiftText& text);
 
+    // The clearance to the nearest obstacle or power line, as the sheet
+    // words it, in green where ok and red otherwise; hidden while empty.
+    void ShowClearance(const std::string& line, std::optional<bool> ok);
+
     QLineEdit* Edit(lift::LiftEdit edit) const { return edits_[static_cast<std::size_t>(edit)]; }
     ChartEditor* Chart() const { return chart_; }
     // The choices as the combo boxes show them.
@@ -90,6 +94,6 @@ private:
            *lblMat_ = nullptr;
     ChartEditor* chart_ = nullptr;
     QLabel *lblRadiusCaption_ = nullptr, *lblRadius_ = nullptr, *lblUtilisation_ = nullptr, *lblGround_ = nullptr,
-           *lblMatGround_ = nullptr, *lblWind_ = nullptr, *lblFigures_ = nullptr, *lblBadInput_ = nullptr;
+           *lblMatGround_ = nullptr, *lblWind_ = nullptr, *lblClearance_ = nullptr, *lblFigures_ = nullptr, *lblBadInput_ = nullptr;
     bool showing_ = false;  // the form is being shown: no edit signals
 };

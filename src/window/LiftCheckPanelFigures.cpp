@@ -2,6 +2,7 @@
 // ground under the pad or the tracks, the ground under the mat, the wind,
 // and the lines in words; the marks on the inputs that stand in the way.
 #include <QFont>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
@@ -42,7 +43,9 @@ void LiftCheckPanel::BuildFigures(QVBoxLayout* column) {
     lblMatGround_->setObjectName("lblLiftMatGround");
     lblWind_ = new QLabel(grpFigures_);
     lblWind_->setObjectName("lblLiftWind");
-    for (QLabel* chip : {lblUtilisation_, lblGround_, lblMatGround_, lblWind_}) {
+    lblClearance_ = new QLabel(grpFigures_);
+    lblClearance_->setObjectName("lblLiftClearance");
+    for (QLabel* chip : {lblUtilisation_, lblGround_, lblMatGround_, lblWind_, lblClearance_}) {
         chip->setAutoFillBackground(true);
         chip->setFont(bold);
         chip->setMargin(3);
@@ -66,10 +69,12 @@ void LiftCheckPanel::BuildFigures(QVBoxLayout* column) {
     figures->addWidget(lblGround_, 2, 0, 1, 2);
     figures->addWidget(lblMatGround_, 3, 0, 1, 2);
     figures->addWidget(lblWind_, 4, 0, 1, 2);
-    figures->addWidget(lblFigures_, 5, 0, 1, 2);
-    figures->addWidget(lblBadInput_, 6, 0, 1, 2);
+    figures->addWidget(lblClearance_, 5, 0, 1, 2);
+    figures->addWidget(lblFigures_, 6, 0, 1, 2);
+    figures->addWidget(lblBadInput_, 7, 0, 1, 2);
     lblMatGround_->hide();
     lblWind_->hide();
+    lblClearance_->hide();
     column->addWidget(grpFigures_);
 }
 
@@ -132,12 +137,28 @@ void LiftCheckPanel::ShowFigures(const std::string& radius, lift::UnitSystem sys
     ShowMatChip(system, r, text);
     ShowWindChip(system, r, text);
 
-    QString html = "<table cellspacing=\"2\">";
-    for (const auto& [caption, value] : lines)
-        // A value is read as one figure ("9.00 m/s = 32.4 km/h"): the
-        // caption wraps instead of the value breaking after a slash.
-        html += "<tr><td>" + Q(caption).toHtmlEscaped() + "</td><td align=\"right\" style=\"white-space: nowrap\"><b>" +
-                Q(value).toHtmlEscaped() + "</b></td></tr>";
+    // A value is read as one figure ("9.00 m/s = 32.4 km/h"): the caption
+    // wraps instead of the value breaking after a slash. A value longer
+    // than about half the panel (a clearance with its figure's name) takes
+    // a row of its own below its caption and wraps there, or its column
+    // would squeeze every caption of the list into a narrow strip.
+    QFont bold = lblFigures_->font();
+    bold.setBold(true);
+    const QFontMetrics boldMetrics(bold);
+    const int longValue = minimumWidth() * 45 / 100;
+    QString html = "<table cellspacing=\"2\" width=\"100%\">";
+    for (const auto& [caption, value] : lines) {
+        const QString c = Q(caption).toHtmlEscaped(), v = Q(value).toHtmlEscaped();
+        if (value.empty())
+            // A note without a figure takes the whole width.
+            html += "<tr><td colspan=\"2\">" + c + "</td></tr>";
+        else if (boldMetrics.horizontalAdvance(Q(value)) > longValue)
+            html += "<tr><td colspan=\"2\">" + c + "</td></tr><tr><td colspan=\"2\" align=\"right\"><b>" + v +
+                    "</b></td></tr>";
+        else
+            html += "<tr><td>" + c + "</td><td align=\"right\" style=\"white-space: nowrap\"><b>" + v +
+                    "</b></td></tr>";
+    }
     html += "</table>";
     lblFigures_->setText(lines.empty() ? QString() : html);
 
@@ -192,6 +213,15 @@ void LiftCheckPanel::ShowMatChip(lift::UnitSystem system, const lift::LiftResult
     }
     lblMatGround_->setText(Q(line));
     Paint(lblMatGround_, VerdictColour(ok));
+}
+
+void LiftCheckPanel::ShowClearance(const std::string& line, std::optional<bool> ok) {
+    lblClearance_->setVisible(!line.empty());
+    lblClearance_->setText(Q(line));
+    // Red like every other failed check: a collision, a margin that does
+    // not hold, or a power line no rule gives a distance for.
+    Paint(lblClearance_, BandColour(ok.value_or(false) ? lift::UtilisationBand::Normal
+                                                       : lift::UtilisationBand::Overload));
 }
 
 void LiftCheckPanel::ShowWindChip(lift::UnitSystem system, const lift::LiftResult& r, const LiftText& text) {

@@ -28,6 +28,7 @@
 #include "platform/PagePrefault.h"
 #include "tools/ToolBox.h"
 #include "window/CraneView.h"
+#include "window/LiftPanelPaint.h"
 #include "window/WheelNeedsFocus.h"
 
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
@@ -110,7 +111,27 @@ void MainWindow::SetEditText(FormEdit edit, const std::string& text) {
     Edit(edit)->setText(QString::fromStdString(text));
 }
 
+void MainWindow::ShowInfoUtilisation(const lift::LiftResult& result) {
+    const bool shown = result.utilisation && result.band;
+    lblInfoUtilisation->setVisible(shown);
+    // The radius's figure may grow to the left up to the chip, or up to
+    // the caption without it.
+    lblInfoRadius->SetLeftNeighbour(shown ? lblInfoUtilisation : lblRadius, 6);
+    if (!shown) {
+        lblInfoRadius->Fit();
+        return;
+    }
+    lblInfoUtilisation->setText(QString::fromStdString(NumberText::FormatNumber("0.0", *result.utilisation) + " %"));
+    LiftPanelPaint::Paint(lblInfoUtilisation, LiftPanelPaint::BandColour(*result.band));
+    const int width = lblInfoUtilisation->fontMetrics().horizontalAdvance(lblInfoUtilisation->text()) + 8;
+    const int left = lblRadius->x() + lblRadius->contentsRect().left() +
+                     lblRadius->fontMetrics().horizontalAdvance(lblRadius->text()) + 6;
+    lblInfoUtilisation->setGeometry(left, 2, width, 15);
+    lblInfoRadius->Fit();
+}
+
 void MainWindow::ShowFigures(const PlanFigures& figures) {
+    ShowInfoUtilisation(figures.lift);
     lblInfoRadius->setText(QString::fromStdString(figures.radius));
     lblInfoRadiusHeight->setText(QString::fromStdString(figures.radiusHeight));
     ShowClearance(figures);

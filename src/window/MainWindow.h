@@ -284,6 +284,8 @@ public slots:
     void tbGridEnlargeClick();
     void tbGridClick();
     void tbZoomAllClick();
+    // The utilisation chip between the radius's caption and its value.
+    void ShowInfoUtilisation(const lift::LiftResult& result);
     // The view that shows the crane with boom and extension and every figure.
     void tbZoomFitClick();
     void tbHandClick();
@@ -365,6 +367,7 @@ public:
     QLabel *lblRadiusHeight = nullptr, *imgBoomHeight = nullptr, *lblM4 = nullptr;
     // Figures: typed as FittingLabel so that every setText keeps all digits.
     FittingLabel *lblInfoRadius = nullptr, *lblInfoRadiusHeight = nullptr;
+    QLabel* lblInfoUtilisation = nullptr;
     QFrame* PanelCoordInfos = nullptr;
     QLabel *pnlTitleCoordinates = nullptr, *pnlTitleWidth = nullptr, *pnlTitleHeight = nullptr,
            *pnlTitleLength = nullptr;

@@ -256,6 +256,12 @@ void MainWindow::CreateInfoPanels(QWidget* parent) {
     lblInfoRadius->SetLeftNeighbour(lblRadius, 6);
     lblInfoRadiusHeight->SetFitFrame(22);
     lblInfoRadiusHeight->SetLeftNeighbour(lblRadiusHeight, 6);
+    // The utilisation beside the radius, in its band's colour, whenever the
+    // lift check gives one, with the lift panel open or not.
+    lblInfoUtilisation = Named(new QLabel(PanelInfo), "lblInfoUtilisation");
+    lblInfoUtilisation->setAutoFillBackground(true);
+    lblInfoUtilisation->setAlignment(Qt::AlignCenter);
+    lblInfoUtilisation->hide();
 
     PanelCoordInfos = MakePanel(parent, "PanelCoordInfos", QColor(0xF4, 0xF4, 0xF4));
     PanelCoordInfos->setGeometry(257, 56, 302, 36);

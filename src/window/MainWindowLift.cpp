@@ -20,6 +20,7 @@
 #include "geometry/Units.h"
 #include "lift/LiftCheck.h"
 #include "plan/PlanSketch.h"
+#include "sheet/ClearanceLine.h"
 
 namespace {
 
@@ -171,7 +172,11 @@ void MainWindow::ShowLiftForm() {
 }
 
 void MainWindow::UpdateLiftCheck() {
-    if (LiftPanel && dockLiftCheck->isVisible()) UpdateLiftCheck(CurrentFigures());
+    const PlanFigures figures = CurrentFigures();
+    // The utilisation beside the radius follows the inputs whether the
+    // panel shows or not.
+    ShowInfoUtilisation(figures.lift);
+    UpdateLiftCheck(figures);
 }
 
 void MainWindow::UpdateLiftCheck(const PlanFigures& figures) {
@@ -212,6 +217,15 @@ void MainWindow::UpdateLiftCheck(const PlanFigures& figures) {
                              result.badInputs.count(lift::Field::Chart);
     LiftPanel->ShowFigures(figures.liftContext.radiusText, LiftUnits(), result, figures.liftStale,
                            figures.crane.liftCheck, marked, tableMarked, LiftLookup());
+    if (figures.nearestClearance) {
+        const clearance::ObjectClearance& near = *figures.nearestClearance;
+        const bool ok = !near.collision && near.ok.value_or(false);
+        LiftPanel->ShowClearance(Lookup("sheet.clearance") + ": " +
+                                     ClearanceValue(figures.nearestClearance, CurrentPlan(), LiftLookup()),
+                                 ok);
+    } else {
+        LiftPanel->ShowClearance(std::string(), std::nullopt);
+    }
     std::optional<lift::GridCell> read;
     if (result.chartRow && result.chartColumn) read = LiftFormData.gridCellOf(*result.chartRow, *result.chartColumn);
     LiftPanel->Chart()->MarkCells(read, LiftFormData.badCell(), tableMarked);
