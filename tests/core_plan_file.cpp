@@ -597,3 +597,51 @@ TEST(PlanFile, HookLoadSizeAndBoomWidthReadBackAndBadOnesNameTheirPath) {
     };
     for (const auto& [members, message] : bad) EXPECT_EQ(ReadPlan(File(members)).error, message) << members;
 }
+
+// The lift plan's sections: written only once something is entered, read
+// back as typed (every role, the flags, the briefing rows), and a bad
+// member refused with its path, like the title block's texts.
+TEST(PlanFile, LiftPlanSectionsReadBackAndBadOnesNameTheirPath) {
+    PlanState plan;
+    EXPECT_EQ(WritePlan(plan).find("liftPlan"), std::string::npos);
+    plan.liftPlan.loadDescription = "Lüftungsgerät, 5.2 t, Schwerpunkt markiert";
+    plan.liftPlan.method = "1. Anschlagen\n2. Anheben 0.5 m, halten\n3. Schwenken";
+    plan.liftPlan.emergency = "Notruf 112";
+    for (std::size_t k = 0; k < LiftRoleKeys.size(); ++k)
+        plan.liftPlan.personnel.push_back({static_cast<LiftRole>(k), "Person " + std::to_string(k)});
+    plan.liftPlan.personnelLift = false;
+    plan.liftPlan.blindLift = true;
+    plan.liftPlan.briefingRows = 0;
+    const std::string written = WritePlan(plan);
+    EXPECT_NE(written.find(R"("blindLift": true)"), std::string::npos) << written;
+    EXPECT_NE(written.find(R"({"role": "signaller", "name": "Person 4"})"), std::string::npos) << written;
+    EXPECT_EQ(written.find("communication"), std::string::npos) << written;  // empty texts stay out
+    PlanReadResult back = ReadPlan(written);
+    ASSERT_TRUE(back) << back.error;
+    EXPECT_EQ(back.plan->liftPlan, plan.liftPlan);
+    EXPECT_EQ(back.plan->liftPlan.BriefingRows(), 0);
+    EXPECT_EQ(PlanState().liftPlan.BriefingRows(), 8);
+
+    std::string people = R"("liftPlan": {"personnel": [)";
+    for (int i = 0; i < 41; ++i) people += std::string(i ? "," : "") + R"({"role": "other", "name": "x"})";
+    people += "]}";
+    const std::pair<std::string, std::string> bad[] = {
+        {R"("liftPlan": {"method": 3})", "liftPlan.method: not a string"},
+        {"\"liftPlan\": {\"emergency\": \"\xff\"}", "liftPlan.emergency: not valid UTF-8"},
+        {R"("liftPlan": {"personnel": {}})", "liftPlan.personnel: not an array"},
+        {people, "liftPlan.personnel: more than 40 entries"},
+        {R"("liftPlan": {"personnel": [{"role": "boss", "name": "x"}]})",
+         "liftPlan.personnel[0].role: not one of appointedPerson, liftSupervisor, craneOperator, slinger, "
+         "signaller, other"},
+        {R"("liftPlan": {"personnel": [{"name": "x"}]})", "liftPlan.personnel[0].role: missing"},
+        {R"("liftPlan": {"personnel": [{"role": "slinger", "name": 1}]})", "liftPlan.personnel[0].name: not a string"},
+        {R"("liftPlan": {"blindLift": "yes"})", "liftPlan.blindLift: not true or false"},
+        {R"("liftPlan": {"briefingRows": 41})", "liftPlan.briefingRows: out of range 0..40"},
+        {R"("liftPlan": {"briefingRows": 2.5})", "liftPlan.briefingRows: not an integer"},
+    };
+    for (const auto& [members, message] : bad) EXPECT_EQ(ReadPlan(File(members)).error, message) << members;
+    // A text as long as a title-block field may be.
+    const std::string longest(PlanFileLimits::MaxTextBytes, 'a');
+    EXPECT_TRUE(ReadPlan(File(R"("liftPlan": {"method": ")" + longest + "\"}")));
+    EXPECT_FALSE(ReadPlan(File(R"("liftPlan": {"method": ")" + longest + "a\"}")));
+}

@@ -11,6 +11,7 @@
 
 #include "sheet/LanguageTable.h"
 #include "sheet/PlanFigures.h"
+#include "sheet/PlanVerdict.h"
 #include "sheet/ClearanceLine.h"
 #include "sheet/PlanScene.h"
 #include "startup/BuiltInResources.h"
@@ -66,8 +67,7 @@ QJsonValue Verdict(const std::optional<bool>& v) { return v ? QJsonValue(*v) : Q
 
 // Every obstacle and power line with its distance, in metres whatever the
 // display unit, and the one with the least margin on top.
-QJsonObject ClearanceFigures(const std::vector<Vector2D>& boom, const PlanState& plan) {
-    const clearance::ClearanceFigures measured = clearance::MeasureClearance(boom, plan);
+QJsonObject ClearanceFigures(const clearance::ClearanceFigures& measured) {
     QJsonArray objects;
     for (const clearance::ObjectClearance& c : measured.objects) {
         QJsonObject object;
@@ -91,6 +91,20 @@ QJsonObject ClearanceFigures(const std::vector<Vector2D>& boom, const PlanState&
     figures.insert("ropeChecked", measured.ropeCheck == clearance::RopeCheck::Checked);
     figures.insert("objects", objects);
     return figures;
+}
+
+QJsonObject VerdictFigures(const PlanVerdict& v) {
+    QJsonObject verdict;
+    verdict.insert("capacity", CheckVerdictKey(v.capacity.verdict));
+    verdict.insert("ground", CheckVerdictKey(v.ground.verdict));
+    verdict.insert("wind", CheckVerdictKey(v.wind.verdict));
+    verdict.insert("clearance", CheckVerdictKey(v.clearance.verdict));
+    verdict.insert("overall", OverallVerdictKey(v.overall));
+    verdict.insert("critical", v.critical);
+    QJsonArray reasons;
+    for (const CriticalReason r : v.criticalReasons) reasons.append(CriticalReasonKey(r));
+    verdict.insert("criticalReasons", reasons);
+    return verdict;
 }
 
 PlanFigures FiguresIn(const PlanState& plan, const LanguageTable& language) {
@@ -130,7 +144,9 @@ int PrintPlanReport(const QString& path, const PlanReadResult& read, int languag
     report.insert("craneType", plan.crane.type);
     report.insert("craneName", QString::fromStdString(figures.craneName));
     report.insert("lift", LiftFigures(figures.lift));
-    report.insert("clearance", ClearanceFigures(figures.boomMetres, plan));
+    const clearance::ClearanceFigures measured = clearance::MeasureClearance(figures.boomMetres, plan);
+    report.insert("clearance", ClearanceFigures(measured));
+    report.insert("verdict", VerdictFigures(JudgePlan(plan, figures.lift, measured, figures.liftContext.crawler)));
     const QByteArray json = QJsonDocument(report).toJson(QJsonDocument::Compact) + '\n';
     std::fwrite(json.constData(), 1, static_cast<std::size_t>(json.size()), stdout);
     return std::fflush(stdout) == 0 ? 0 : 1;

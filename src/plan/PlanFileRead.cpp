@@ -430,6 +430,38 @@ void ReadClearance(const Fields& clearance, ClearanceSettings& c) {
     clearance.Number("boomWidth", c.boomWidth, 0, 1e6);
 }
 
+void ReadLiftPlan(const Fields& plan, LiftPlanSections& p) {
+    for (const LiftPlanText& t : LiftPlanTexts) plan.String(t.key.data(), p.*t.field);
+    if (const Value* people = plan.Find("personnel")) {
+        const Path at = plan.At().Member("personnel");
+        if (!people->IsArray()) Fail(at, "not an array");
+        if (people->Size() > LiftPlanSections::MaxPersonnel)
+            Fail(at, "more than " + std::to_string(LiftPlanSections::MaxPersonnel) + " entries");
+        for (rapidjson::SizeType i = 0; i < people->Size(); ++i) {
+            const Fields person((*people)[i], at.Element(i));
+            LiftPerson entry;
+            const Path roleAt = person.At().Member("role");
+            const std::string role = String(person.Required("role"), roleAt);
+            std::size_t k = 0;
+            while (k < LiftRoleKeys.size() && LiftRoleKeys[k] != role) ++k;
+            if (k == LiftRoleKeys.size())
+                Fail(roleAt,
+                     "not one of appointedPerson, liftSupervisor, craneOperator, slinger, signaller, other");
+            entry.role = static_cast<LiftRole>(k);
+            person.String("name", entry.name);
+            p.personnel.push_back(std::move(entry));
+        }
+    }
+    for (const auto& [key, flag] : {std::pair{"personnelLift", &LiftPlanSections::personnelLift},
+                                    std::pair{"blindLift", &LiftPlanSections::blindLift}}) {
+        bool value = false;
+        if (!plan.Find(key)) continue;
+        plan.Boolean(key, value);
+        p.*flag = value;
+    }
+    plan.Integer("briefingRows", p.briefingRows, 0, LiftPlanSections::MaxBriefingRows);
+}
+
 // The version is checked before anything else is read: a newer file may
 // mean something else by the same members.
 void CheckFormatAndVersion(const Fields& file) {
@@ -463,6 +495,7 @@ PlanState ReadDocument(const Value& doc) {
     if (const auto sheet = file.Object("sheet")) ReadSheet(*sheet, plan.sheet);
     if (const auto lift = file.Object("lift")) ReadLift(*lift, plan.lift);
     if (const auto clearance = file.Object("clearance")) ReadClearance(*clearance, plan.clearance);
+    if (const auto liftPlan = file.Object("liftPlan")) ReadLiftPlan(*liftPlan, plan.liftPlan);
     return plan;
 }
 

@@ -302,6 +302,35 @@ void WriteLift(Out& out, const lift::LiftInputs& in) {
     }
 }
 
+void WriteLiftPlan(Out& out, const LiftPlanSections& p) {
+    Members plan(out, "liftPlan", "  ");
+    for (const LiftPlanText& t : LiftPlanTexts) {
+        if ((p.*t.field).empty()) continue;
+        plan.Next();
+        out.String(t.key, p.*t.field);
+    }
+    if (!p.personnel.empty()) {
+        plan.Next();
+        out.Key("personnel");
+        out.text += '[';
+        for (std::size_t i = 0; i < p.personnel.size(); ++i) {
+            out.text += i == 0 ? "\n      {" : ",\n      {";
+            out.String("role", LiftRoleKeys[static_cast<std::size_t>(p.personnel[i].role)]);
+            out.text += ", ";
+            out.String("name", p.personnel[i].name);
+            out.text += '}';
+        }
+        out.text += "\n    ]";
+    }
+    for (const auto& [key, flag] : {std::pair{"personnelLift", p.personnelLift}, std::pair{"blindLift", p.blindLift}}) {
+        if (!flag) continue;
+        plan.Next();
+        out.Key(key);
+        out.text += *flag ? "true" : "false";
+    }
+    plan.Integer("briefingRows", p.briefingRows);
+}
+
 }  // namespace
 
 std::string WritePlan(const PlanState& plan) {
@@ -321,6 +350,7 @@ std::string WritePlan(const PlanState& plan) {
     WriteSheet(out, plan.sheet);
     if (Entered(plan.lift)) WriteLift(out, plan.lift);
     if (!(plan.clearance == ClearanceSettings())) WriteClearance(out, plan.clearance);
+    if (plan.liftPlan.Any()) WriteLiftPlan(out, plan.liftPlan);
     out.text += "\n}\n";
     return std::move(out.text);
 }

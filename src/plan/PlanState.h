@@ -12,6 +12,7 @@
 
 #include "geometry/Vector2D.h"
 #include "lift/LiftInputs.h"
+#include "plan/LiftPlanSections.h"
 #include "plan/SheetFields.h"
 #include "sketch/SketchRole.h"
 
@@ -110,6 +111,8 @@ struct PlanState {
     // The lift check's inputs; in the file only once something is entered.
     lift::LiftInputs lift;
     ClearanceSettings clearance;
+    // The lift plan's sections; in the file only once something is entered.
+    LiftPlanSections liftPlan;
 
     bool operator==(const PlanState&) const = default;
 };

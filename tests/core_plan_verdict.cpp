@@ -1,0 +1,172 @@
+// The verdict a supervisor signs on. Guards against a lift passed that the
+// chart does not rate (beyond it, an empty cell, a capacity of 0), a stale
+// capacity or a missing figure taken as a pass, the pad judged where a mat
+// carries it, a crawler that tips counted as OK, a power line without a rule
+// taken as clear, and a critical lift not flagged. The rules are those of
+// BS 7121-1 and ASME P30.1 lift planning: no rating means no lift, every
+// check must hold, and a lift above the normal utilisation band, near a
+// power line, with people on it or out of the operator's sight is critical.
+#include <gtest/gtest.h>
+
+#include "sheet/PlanVerdict.h"
+
+namespace {
+
+using lift::LiftResult;
+
+LiftResult Lifted(double gross, double capacity, lift::UtilisationBand band) {
+    LiftResult r;
+    r.grossLoad = gross;
+    r.capacity = capacity;
+    r.utilisation = 100 * gross / capacity;
+    r.band = band;
+    return r;
+}
+
+clearance::ObjectClearance Figure(SketchRole role, double distance, std::optional<double> required) {
+    clearance::ObjectClearance c;
+    c.role = role;
+    c.distance = distance;
+    c.required = required;
+    c.collision = distance <= 0;
+    if (required) c.ok = !c.collision && distance >= *required;
+    return c;
+}
+
+TEST(PlanVerdict, CapacityIsNotOkWhereTheChartGivesNoRating) {
+    using B = lift::UtilisationBand;
+    struct Case {
+        const char* name;
+        LiftResult result;
+        CheckVerdict verdict;
+    };
+    LiftResult beyond;
+    beyond.grossLoad = 5000;
+    beyond.capacityGap = lift::CapacityGap::RadiusBeyondChart;
+    LiftResult notRated = beyond;
+    notRated.capacityGap = lift::CapacityGap::NotRated;
+    LiftResult zero;
+    zero.grossLoad = 5000;
+    zero.capacity = 0;
+    LiftResult stale = Lifted(5000, 10000, B::Normal);
+    stale.capacityStale = lift::CapacityMember::Radius;
+    stale.utilisation.reset();
+    stale.band.reset();
+    LiftResult noLoad;
+    noLoad.capacity = 10000;
+    LiftResult noCapacity;
+    noCapacity.grossLoad = 5000;
+    const Case cases[] = {
+        {"normal", Lifted(5000, 10000, B::Normal), CheckVerdict::Ok},
+        {"high", Lifted(9500, 10000, B::High), CheckVerdict::Ok},
+        {"overload", Lifted(10500, 10000, B::Overload), CheckVerdict::NotOk},
+        {"beyond the chart", beyond, CheckVerdict::NotOk},
+        {"cell not rated", notRated, CheckVerdict::NotOk},
+        {"capacity 0", zero, CheckVerdict::NotOk},
+        {"stale", stale, CheckVerdict::NotChecked},
+        {"no load", noLoad, CheckVerdict::NotChecked},
+        {"no capacity", noCapacity, CheckVerdict::NotChecked},
+    };
+    for (const Case& c : cases) {
+        const PlanVerdict v = JudgePlan(PlanState{}, c.result, {}, false);
+        EXPECT_EQ(v.capacity.verdict, c.verdict) << c.name;
+    }
+}
+
+TEST(PlanVerdict, GroundIsJudgedWhereTheCraneBearsOnIt) {
+    struct Case {
+        const char* name;
+        bool crawler;
+        std::optional<double> pad, mat, track;
+        bool matTooSmall, tips;
+        CheckVerdict verdict;
+    };
+    const Case cases[] = {
+        {"pad at the allowable", false, 100.0, {}, {}, false, false, CheckVerdict::Ok},
+        {"pad over it", false, 241.0, {}, {}, false, false, CheckVerdict::NotOk},
+        {"a mat spreads it", false, 241.0, 80.0, {}, false, false, CheckVerdict::Ok},
+        {"the mat is not enough", false, 241.0, 130.0, {}, true, false, CheckVerdict::NotOk},
+        {"nothing entered", false, {}, {}, {}, false, false, CheckVerdict::NotChecked},
+        {"tracks within", true, 150.0, {}, 90.0, false, false, CheckVerdict::Ok},
+        {"tracks over", true, {}, {}, 120.0, false, false, CheckVerdict::NotOk},
+        {"the crawler tips", true, {}, {}, {}, false, true, CheckVerdict::NotOk},
+    };
+    for (const Case& c : cases) {
+        LiftResult r;
+        r.padPressureShare = c.pad;
+        r.matPressureShare = c.mat;
+        r.trackPressureShare = c.track;
+        r.matTooSmall = c.matTooSmall;
+        if (c.crawler) r.trackTipping = c.tips;
+        EXPECT_EQ(JudgePlan(PlanState{}, r, {}, c.crawler).ground.verdict, c.verdict) << c.name;
+    }
+}
+
+TEST(PlanVerdict, ClearanceFailsOnAnyFigureThatDoesNotHold) {
+    struct Case {
+        const char* name;
+        std::vector<clearance::ObjectClearance> objects;
+        CheckVerdict verdict;
+        VerdictReason reason;
+    };
+    const Case cases[] = {
+        {"none marked", {}, CheckVerdict::NotChecked, VerdictReason::NoObstacles},
+        {"every one holds",
+         {Figure(SketchRole::Obstacle, 4, 1), Figure(SketchRole::PowerLine, 12, 5)},
+         CheckVerdict::Ok,
+         VerdictReason::None},
+        {"one short", {Figure(SketchRole::Obstacle, 4, 1), Figure(SketchRole::PowerLine, 4, 5)},
+         CheckVerdict::NotOk, VerdictReason::ShortOfRequired},
+        {"a line no rule covers", {Figure(SketchRole::PowerLine, 40, std::nullopt)}, CheckVerdict::NotOk,
+         VerdictReason::NoRequiredDistance},
+        {"a collision first", {Figure(SketchRole::PowerLine, 4, 5), Figure(SketchRole::Obstacle, 0, 1)},
+         CheckVerdict::NotOk, VerdictReason::Collision},
+    };
+    for (const Case& c : cases) {
+        clearance::ClearanceFigures measured;
+        measured.objects = c.objects;
+        const PlanVerdict v = JudgePlan(PlanState{}, {}, measured, false);
+        EXPECT_EQ(v.clearance.verdict, c.verdict) << c.name;
+        EXPECT_EQ(v.clearance.reason, c.reason) << c.name;
+    }
+}
+
+TEST(PlanVerdict, OverallAndTheCriticalLift) {
+    using B = lift::UtilisationBand;
+    LiftResult all = Lifted(7000, 10000, B::Normal);
+    all.padPressureShare = 90;
+    all.windOk = true;
+    clearance::ClearanceFigures clear;
+    clear.objects = {Figure(SketchRole::PowerLine, 10.5, 5)};  // beyond twice 5 m
+    PlanState plan;
+    PlanVerdict v = JudgePlan(plan, all, clear, false);
+    EXPECT_EQ(v.overall, CheckVerdict::Ok);
+    EXPECT_FALSE(v.critical);
+    EXPECT_STREQ(OverallVerdictKey(v.overall), "ok");
+
+    // 76 % lies above the normal band's 75 %; 10 m is within twice 5 m.
+    LiftResult critical = Lifted(7600, 10000, B::Critical);
+    critical.padPressureShare = 90;
+    critical.windOk = false;
+    clear.objects = {Figure(SketchRole::PowerLine, 10, 5)};
+    plan.liftPlan.personnelLift = true;
+    plan.liftPlan.blindLift = true;
+    v = JudgePlan(plan, critical, clear, false);
+    EXPECT_EQ(v.overall, CheckVerdict::NotOk);
+    EXPECT_STREQ(OverallVerdictKey(v.overall), "notOk");
+    ASSERT_TRUE(v.critical);
+    std::vector<std::string> reasons;
+    for (CriticalReason r : v.criticalReasons) reasons.push_back(CriticalReasonKey(r));
+    EXPECT_EQ(reasons, (std::vector<std::string>{"utilisation", "powerLine", "personnel", "blindLift"}));
+
+    // Nothing fails but the wind is not checked: incomplete.
+    LiftResult noWind = all;
+    noWind.windOk.reset();
+    clear.objects = {Figure(SketchRole::Obstacle, 3, 1)};
+    v = JudgePlan(PlanState{}, noWind, clear, false);
+    EXPECT_EQ(v.overall, CheckVerdict::NotChecked);
+    EXPECT_STREQ(OverallVerdictKey(v.overall), "incomplete");
+    EXPECT_STREQ(CheckVerdictKey(v.wind.verdict), "notChecked");
+}
+
+}  // namespace
