@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QSignalBlocker>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -59,6 +60,12 @@ LiftCheckPanel::LiftCheckPanel(QWidget* parent) : QWidget(parent) {
     auto* inputs = ScrollingPart(parts, "scbLiftCheck");
     auto* column = new QVBoxLayout(inputs->widget());
     column->setContentsMargins(4, 4, 4, 4);
+    // The lift plan's sections head the inputs: they are the plan's words,
+    // the groups below its figures.
+    liftPlan_ = new QPushButton(inputs->widget());
+    liftPlan_->setObjectName("btnLiftPlan");
+    connect(liftPlan_, &QPushButton::clicked, this, &LiftCheckPanel::LiftPlanRequested);
+    column->addWidget(liftPlan_, 0, Qt::AlignLeft);
     BuildHookGroup(column);
     BuildCapacityGroup(column);
     BuildPadGroup(column);
@@ -273,6 +280,7 @@ bool LiftCheckPanel::eventFilter(QObject* watched, QEvent* e) {
 
 void LiftCheckPanel::ApplyLanguage(const LiftText& text) {
     grpFigures_->setTitle(Q(text("lift.figures")));
+    liftPlan_->setText(Q(text("liftplan.button")));
     grpHook_->setTitle(Q(text("lift.hookload")));
     grpCapacity_->setTitle(Q(text("lift.capacitygroup")));
     grpPad_->setTitle(Q(text("lift.outrigger")));

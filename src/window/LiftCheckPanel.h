@@ -20,6 +20,7 @@ class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QScrollArea;
 class QSplitter;
 class QVBoxLayout;
@@ -54,12 +55,15 @@ public:
 signals:
     void TextEdited(int edit, const QString& text);
     void ChoiceChanged();
+    // The lift plan's sections are asked for.
+    void LiftPlanRequested();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     QScrollArea* inputs_ = nullptr;
+    QPushButton* liftPlan_ = nullptr;
     // The groups from top to bottom, each added to the panel's column.
     void BuildFigures(QVBoxLayout* column);
     void BuildHookGroup(QVBoxLayout* column);

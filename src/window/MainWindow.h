@@ -231,6 +231,8 @@ public:
     // settings), the panel's line and the view's mark, and the figure
     // menu that sets a figure's role.
     ClearanceSettings Clearance;
+    // The lift plan's sections, edited in their dialog.
+    LiftPlanSections LiftPlan;
     double UserObstacleMinimum = 1.0;
     void LoadClearanceMinimum(QSettings& settings);
     void ShowClearance(const PlanFigures& figures);
@@ -284,6 +286,8 @@ public slots:
     void tbGridEnlargeClick();
     void tbGridClick();
     void tbZoomAllClick();
+    // The lift plan's sections in their dialog; OK is one undo step.
+    void EditLiftPlan();
     // The utilisation chip between the radius's caption and its value.
     void ShowInfoUtilisation(const lift::LiftResult& result);
     // The view that shows the crane with boom and extension and every figure.

@@ -15,6 +15,7 @@
 
 #include "window/ChartEditor.h"
 #include "window/LiftCheckPanel.h"
+#include "window/LiftPlanDialog.h"
 #include "document/Settings.h"
 #include "window/MainWindow.h"
 #include "geometry/Units.h"
@@ -61,6 +62,7 @@ PlanFigures MainWindow::CurrentFigures() const {
     plan.lift = LiftFormData.checkedInputs();
     plan.sketch = SketchFromObjects(Scene->Draw->Objects(), 1.0 / (Unit == 1 ? Units::FeetPerMetre : 1.0));
     plan.clearance = Clearance;
+    plan.liftPlan = LiftPlan;
     return ComputePlanFigures(plan, LiftLookup());
 }
 
@@ -105,9 +107,17 @@ void MainWindow::EnsureLiftPanel() {
     connect(chart, &ChartEditor::SaveRequested, this, &MainWindow::LiftChartSave);
     connect(chart, &ChartEditor::PickRequested, this, &MainWindow::LiftChartPick);
     connect(LiftPanel, &LiftCheckPanel::ChoiceChanged, this, &MainWindow::LiftChoiceChanged);
+    connect(LiftPanel, &LiftCheckPanel::LiftPlanRequested, this, &MainWindow::EditLiftPlan);
     ApplyLiftLanguage();
     LiftPanel->ShowForm(LiftFormData);
     UpdateLiftCheck();
+}
+
+void MainWindow::EditLiftPlan() {
+    LiftPlanDialog dialog(this, LiftPlan, [this](const std::string& key) { return Lookup(key); });
+    if (dialog.exec() != QDialog::Accepted) return;
+    LiftPlan = dialog.Sections();
+    RefreshView();  // one undo step, none when nothing changed
 }
 
 void MainWindow::tbLiftCheckClick() {

@@ -34,6 +34,7 @@ PlanState MainWindow::CurrentPlan() const {
     plan.sheet = Sheet();
     plan.lift = LiftFormData.inputs();
     plan.clearance = Clearance;
+    plan.liftPlan = LiftPlan;
     return plan;
 }
 
@@ -70,6 +71,7 @@ void MainWindow::ShowPlan(const PlanState& plan) {
     ObjectsFromSketch(Scene->Draw->Objects(), plan.sketch, perMetre);
     SetSheet(plan.sheet);
     Clearance = plan.clearance;
+    LiftPlan = plan.liftPlan;
     LiftFormData.show(plan.lift, LiftUnits());
     ShowLiftForm();
     RefreshView();

@@ -1,5 +1,6 @@
 #include "window/ViewToolHost.h"
 #include "plan/PlanFile.h"
+#include "platform/Utf8Cut.h"
 
 #include <QInputDialog>
 #include <QLabel>
@@ -34,13 +35,7 @@ std::optional<std::string> ViewToolHost::AskText() {
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
     // A plan file holds texts up to MaxTextBytes of UTF-8; a longer one is
     // cut at a character, so the plan saved opens again.
-    std::string text = dialog.textValue().toStdString();
-    if (text.size() > PlanFileLimits::MaxTextBytes) {
-        std::size_t end = PlanFileLimits::MaxTextBytes;
-        while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80) --end;
-        text.resize(end);
-    }
-    return text;
+    return CutUtf8(dialog.textValue().toStdString(), PlanFileLimits::MaxTextBytes);
 }
 
 void ViewToolHost::ReturnToSelect() { window.tbSelectClick(window.tbSelect); }
