@@ -181,14 +181,14 @@ TEST_F(Clearance, TheFigureMenuSetsTheRoleAsOneUndoStep) {
     trigger(0, "actRolePowerLine");
     EXPECT_EQ(objects().GetObject(0)->role, SketchRole::PowerLine);
     EXPECT_EQ(objects().GetObject(0)->voltage, 110.0);
-    EXPECT_EQ(line()->text(), "Clearance 2.50 m to Rectangle 1 (3.00 m required)"
+    EXPECT_EQ(line()->text(), "Clearance 2.50 m to Rectangle 1 (power line 110 kV) (3.00 m required)"
               "; rope and load not checked: hook height not set");
     EXPECT_TRUE(red());
 
     // The rule chosen: OSHA keeps 15 ft up to 200 kV.
     trigger(0, "actRuleOsha");
     EXPECT_EQ(w->CurrentPlan().clearance.powerLineRule, PowerLineRule::Osha);
-    EXPECT_EQ(line()->text(), "Clearance 2.50 m to Rectangle 1 (4.57 m required)"
+    EXPECT_EQ(line()->text(), "Clearance 2.50 m to Rectangle 1 (power line 110 kV) (4.57 m required)"
               "; rope and load not checked: hook height not set");
 
     QUndoStack& undo = w->UndoHistory().Stack();

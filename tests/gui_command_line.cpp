@@ -257,7 +257,10 @@ TEST_F(ProgramCommandLine, ReportMeasuresTheClearanceToEachObstacleAndPowerLine)
     const QString drawn = QString::fromUtf8(svg.readAll());
     const QString label = QString::number(clearance["minimum"].toDouble() * 3.281, 'f', 2) + " ft";
     EXPECT_TRUE(drawn.contains(label)) << label.toStdString();
-    EXPECT_TRUE(drawn.contains(label + " to Line 3 (20.00 ft required)")) << label.toStdString();
+    // A power line by its voltage, as it is known on site; the value wraps
+    // rather than losing its required distance.
+    EXPECT_TRUE(drawn.contains(label + " to Line 3 (power line 230 kV)")) << label.toStdString();
+    EXPECT_TRUE(drawn.contains("(20.00 ft required)"));
     EXPECT_TRUE(drawn.contains("Rope and load not checked: hook")) << "its own line on the sheet, wrapped";
 
     // A slab on the ground under everything, the hook lowered into it: the

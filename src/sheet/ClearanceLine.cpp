@@ -35,6 +35,12 @@ std::string FigureName(const PlanState& plan, std::size_t index, const LiftText&
     const SketchItem& item = plan.sketch[index];
     std::string name = text(KindKey(item.kind)) + " " + std::to_string(index + 1);
     if (item.kind == SketchKind::Text) name += " \"" + item.text + "\"";
+    // A power line is known on site by its voltage, which sets the distance
+    // it needs, not by its number in the sketch.
+    if (RoleOf(item) == SketchRole::PowerLine) {
+        name = item.voltage ? Fill(text("clearance.powerline.name"), name, NumberText::FormatNumber("0.###", *item.voltage))
+                            : Fill(text("clearance.powerline.name.unknown"), name);
+    }
     return name;
 }
 

@@ -257,7 +257,9 @@ public:
 
     struct WrappedRow {
         std::vector<std::string> caption;
-        std::string value;
+        // One line beside or below the caption; a value wider than the
+        // block wraps below it, so no figure is cut.
+        std::vector<std::string> value;
         int valueWidth = 0;
         bool valueBelow = false;
     };
@@ -280,8 +282,12 @@ public:
         int lines = 0;
         for (const auto& [caption, value] : rows) {
             WrappedRow row;
-            row.value = FitText(c, value, inner);
-            row.valueWidth = row.value.empty() ? 0 : c.TextWidth(row.value);
+            if (!value.empty()) {
+                row.valueWidth = c.TextWidth(value);
+                row.value = row.valueWidth <= inner ? std::vector<std::string>{value}
+                                                    : WrapText(c, value, inner, static_cast<int>(value.size()));
+                if (row.value.size() > 1) row.valueWidth = inner;
+            }
             const int beside = inner - row.valueWidth - s.pad;
             row.valueBelow = beside < inner / 3;
             const int width = row.valueBelow ? inner : beside;
@@ -290,7 +296,8 @@ public:
                 laid.cut = true;
                 row.caption = WrapText(c, caption, width, kCaptionLines);
             }
-            lines += std::max<int>(1, static_cast<int>(row.caption.size())) + (row.valueBelow ? 1 : 0);
+            lines += std::max<int>(1, static_cast<int>(row.caption.size())) +
+                     (row.valueBelow ? static_cast<int>(row.value.size()) : 0);
             laid.rows.push_back(std::move(row));
         }
         laid.height = lines * laid.lineHeight;
@@ -304,14 +311,18 @@ public:
         int y = top;
         for (const WrappedRow& row : laid.rows) {
             const int captionLines = std::max<int>(1, static_cast<int>(row.caption.size()));
-            const int height = (captionLines + (row.valueBelow ? 1 : 0)) * laid.lineHeight;
+            const int valueLines = row.valueBelow ? static_cast<int>(row.value.size()) : 0;
+            const int height = (captionLines + valueLines) * laid.lineHeight;
             if (y + height > bottom) break;
             c.SetFontColor(Colors::Grey);
             for (std::size_t i = 0; i < row.caption.size(); ++i)
                 c.TextOut(block.L + s.pad, y + static_cast<int>(i) * laid.lineHeight, row.caption[i]);
             c.SetFontColor(Colors::Black);
-            const int valueTop = row.valueBelow ? y + captionLines * laid.lineHeight : y;
-            if (!row.value.empty()) c.TextOut(block.R - s.pad - row.valueWidth, valueTop, row.value);
+            int valueTop = row.valueBelow ? y + captionLines * laid.lineHeight : y;
+            for (const std::string& line : row.value) {
+                c.TextOut(block.R - s.pad - (row.value.size() > 1 ? c.TextWidth(line) : row.valueWidth), valueTop, line);
+                valueTop += laid.lineHeight;
+            }
             y += height;
         }
         c.SetFontColor(Colors::Black);
