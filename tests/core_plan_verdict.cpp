@@ -8,7 +8,14 @@
 // power line, with people on it or out of the operator's sight is critical.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "sheet/LanguageTable.h"
 #include "sheet/PlanVerdict.h"
+#include "sheet/VerdictLines.h"
+#include "support/SeparatorGuard.h"
 
 namespace {
 
@@ -167,6 +174,56 @@ TEST(PlanVerdict, OverallAndTheCriticalLift) {
     EXPECT_EQ(v.overall, CheckVerdict::NotChecked);
     EXPECT_STREQ(OverallVerdictKey(v.overall), "incomplete");
     EXPECT_STREQ(CheckVerdictKey(v.wind.verdict), "notChecked");
+}
+
+std::string ReadResource(const std::string& name) {
+    const auto dir = std::filesystem::path(__FILE__).parent_path().parent_path() / "resources";
+    std::ifstream in(dir / (name == "ID_LANG_DE" ? "lang_de.txt" : "lang_en.txt"), std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The verdict in the program's words, from a plan through its figures, as
+// the sheet prints it.
+struct VerdictInWords : ::testing::Test {
+    SeparatorGuard dot{'.'};
+    LanguageTable language;
+    LiftText text = [this](const std::string& key) { return language.Lookup(key); };
+
+    void SetUp() override { LanguageTable::SetResourceReader(ReadResource); }
+    void TearDown() override { LanguageTable::SetResourceReader(nullptr); }
+    VerdictText Words(const PlanState& plan, int languageId) {
+        language.Load(languageId);
+        const PlanFigures f = ComputePlanFigures(plan, text);
+        const PlanVerdict v = JudgePlan(plan, f.lift, clearance::MeasureClearance(f.boomMetres, plan), false);
+        return VerdictWords(v, plan, f, text);
+    }
+};
+
+TEST_F(VerdictInWords, OverallLineNamesWhatFailsAndWhatIsNotChecked) {
+    PlanState plan;
+    plan.lift.load = 8000;
+    plan.lift.ratedCapacity = 10000;  // 80 %: above the normal band
+    plan.lift.padForce = 500;         // kN on a 1 m x 1 m pad: 500 kPa
+    plan.lift.padWidth = 1;
+    plan.lift.padLength = 1;
+    plan.lift.allowablePressure = 200;
+    VerdictText v = Words(plan, 1001);
+    ASSERT_EQ(v.rows.size(), 4u);
+    EXPECT_EQ(v.rows[0].check, "Capacity");
+    EXPECT_EQ(v.rows[0].word, "OK");
+    EXPECT_EQ(v.rows[0].figure, "80.0 % of the capacity (critical lift)");
+    EXPECT_EQ(v.rows[1].word, "NOT OK");
+    EXPECT_EQ(v.rows[1].figure, "250 % of the allowable under the pad");
+    EXPECT_EQ(v.rows[2].word, "not checked");
+    EXPECT_EQ(v.overall.word, "NOT OK: ground; not checked: wind, clearance");
+    EXPECT_EQ(v.critical, "Critical lift: utilisation above 75 %");
+
+    plan.lift.allowablePressure = 600;
+    EXPECT_EQ(Words(plan, 1001).overall.word, "Incomplete: wind, clearance not checked");
+    v = Words(plan, 1000);
+    EXPECT_EQ(v.overall.word, "Unvollständig: Wind, Abstand nicht geprüft");
+    EXPECT_EQ(v.rows[1].word, "OK");
+    EXPECT_EQ(v.critical, "Kritischer Hub: Auslastung über 75 %");
 }
 
 }  // namespace

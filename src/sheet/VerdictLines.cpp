@@ -1,0 +1,130 @@
+#include "sheet/VerdictLines.h"
+
+#include "lift/LoadChart.h"
+#include "platform/NumberText.h"
+#include "sheet/ClearanceLine.h"
+
+namespace {
+
+std::string Fill(std::string text, const std::string& with) {
+    const auto at = text.find("%1");
+    if (at != std::string::npos) text.replace(at, 2, with);
+    return text;
+}
+
+std::string Fill(std::string text, const std::string& first, const std::string& second) {
+    text = Fill(std::move(text), first);
+    const auto at = text.find("%2");
+    if (at != std::string::npos) text.replace(at, 2, second);
+    return text;
+}
+
+std::string Word(CheckVerdict v, const LiftText& text) {
+    switch (v) {
+        case CheckVerdict::Ok: return text("verdict.ok");
+        case CheckVerdict::NotOk: return text("verdict.notok");
+        case CheckVerdict::NotChecked: return text("verdict.notchecked");
+    }
+    return {};
+}
+
+std::string Percent(double share) { return NumberText::FormatNumber("0", share) + " %"; }
+
+std::string CapacityFigure(const CheckOutcome& o, const PlanFigures& f, const LiftText& text) {
+    const lift::LiftResult& r = f.lift;
+    switch (o.reason) {
+        case VerdictReason::Stale: return f.liftStale;
+        case VerdictReason::BeyondChart:
+        case VerdictReason::NotRated: return r.capacityGap ? text(lift::CapacityGapKey(*r.capacityGap)) : std::string();
+        case VerdictReason::ZeroCapacity: return text("verdict.zerocapacity");
+        case VerdictReason::NoLoad: return text("verdict.noload");
+        case VerdictReason::NoCapacity: return text("verdict.nocapacity");
+        default: break;
+    }
+    if (!r.utilisation || !r.band) return {};
+    return Fill(text("verdict.utilisation"), NumberText::FormatNumber("0.0", *r.utilisation)) + " (" +
+           BandText(*r.band, text) + ")";
+}
+
+std::string GroundFigure(const CheckOutcome& o, const PlanFigures& f, const LiftText& text) {
+    const lift::LiftResult& r = f.lift;
+    if (o.reason == VerdictReason::Tips) return text("lift.tips");
+    if (o.reason == VerdictReason::MatTooSmall) return text("lift.mattoosmall");
+    if (f.liftContext.crawler)
+        return r.trackPressureShare ? Fill(text("verdict.tracks"), Percent(*r.trackPressureShare)) : text("verdict.noground");
+    if (r.matPressureShare) return Fill(text("verdict.mat"), Percent(*r.matPressureShare));
+    if (r.padPressureShare) return Fill(text("verdict.pad"), Percent(*r.padPressureShare));
+    return text("verdict.noground");
+}
+
+std::string WindFigure(const PlanFigures& f, const LiftText& text) {
+    const lift::LiftResult& r = f.lift;
+    if (!r.windGustAtTip || !r.windSpeedAllowed) return text("verdict.nowind");
+    return Fill(text("verdict.gust"), SpeedFigure(f.liftContext.system, *r.windGustAtTip),
+                SpeedFigure(f.liftContext.system, *r.windSpeedAllowed));
+}
+
+// The checks' names in a list ("ground, wind"), in the rows' order.
+std::string Names(const PlanVerdict& v, CheckVerdict which, const LiftText& text) {
+    const std::pair<const CheckOutcome*, const char*> checks[] = {{&v.capacity, "verdict.name.capacity"},
+                                                                  {&v.ground, "verdict.name.ground"},
+                                                                  {&v.wind, "verdict.name.wind"},
+                                                                  {&v.clearance, "verdict.name.clearance"}};
+    std::string names;
+    for (const auto& [outcome, key] : checks) {
+        if (outcome->verdict != which) continue;
+        if (!names.empty()) names += ", ";
+        names += text(key);
+    }
+    return names;
+}
+
+const char* ReasonKey(CriticalReason r) {
+    switch (r) {
+        case CriticalReason::Utilisation: return "verdict.reason.utilisation";
+        case CriticalReason::PowerLine: return "verdict.reason.powerline";
+        case CriticalReason::Personnel: return "verdict.reason.personnel";
+        case CriticalReason::BlindLift: return "verdict.reason.blindlift";
+    }
+    return "";
+}
+
+}  // namespace
+
+VerdictText VerdictWords(const PlanVerdict& v, const PlanState& plan, const PlanFigures& f, const LiftText& text,
+                         const std::string& cutAtScale) {
+    VerdictText out;
+    const auto row = [&](const char* key, const CheckOutcome& o, std::string figure) {
+        out.rows.push_back({text(key), Word(o.verdict, text), std::move(figure), o.verdict});
+    };
+    row("verdict.capacity", v.capacity, CapacityFigure(v.capacity, f, text));
+    row("verdict.ground", v.ground, GroundFigure(v.ground, f, text));
+    row("verdict.wind", v.wind, WindFigure(f, text));
+    row("verdict.clearance", v.clearance,
+        f.nearestClearance ? ClearanceValue(f.nearestClearance, plan, text) : text("verdict.noobstacles"));
+
+    out.overall.verdict = v.overall;
+    if (v.overall == CheckVerdict::Ok) {
+        out.overall.word = text("verdict.allpassed");
+    } else if (v.overall == CheckVerdict::NotOk) {
+        const std::string unchecked = Names(v, CheckVerdict::NotChecked, text);
+        out.overall.word = unchecked.empty()
+                               ? Fill(text("verdict.failed"), Names(v, CheckVerdict::NotOk, text))
+                               : Fill(text("verdict.failedunchecked"), Names(v, CheckVerdict::NotOk, text), unchecked);
+    } else {
+        out.overall.word = Fill(text("verdict.incomplete"), Names(v, CheckVerdict::NotChecked, text));
+    }
+
+    if (v.critical) {
+        std::string reasons;
+        for (const CriticalReason r : v.criticalReasons) {
+            if (!reasons.empty()) reasons += ", ";
+            reasons += r == CriticalReason::Utilisation
+                           ? Fill(text(ReasonKey(r)), NumberText::FormatNumber("0.#", plan.lift.thresholds.normalMax))
+                           : text(ReasonKey(r));
+        }
+        out.critical = Fill(text("verdict.critical"), reasons);
+    }
+    if (!cutAtScale.empty()) out.drawingCut = Fill(text("verdict.cut"), cutAtScale);
+    return out;
+}
