@@ -129,7 +129,12 @@ int PrintPlanReport(const QString& path, const PlanReadResult& read, int languag
     report.insert("radiusHeight", QString::fromStdString(figures.radiusHeight));
     report.insert("craneType", plan.crane.type);
     report.insert("craneName", QString::fromStdString(figures.craneName));
-    report.insert("lift", LiftFigures(figures.lift));
+    QJsonObject liftFigures = LiftFigures(figures.lift);
+    const std::optional<lift::LoadChart>& chart = plan.lift.chart;
+    liftFigures.insert("chartName", figures.chartName.empty() ? QJsonValue(QJsonValue::Null)
+                                                       : QJsonValue(QString::fromStdString(figures.chartName)));
+    liftFigures.insert("chartEdited", chart ? QJsonValue(chart->edited) : QJsonValue(QJsonValue::Null));
+    report.insert("lift", liftFigures);
     report.insert("clearance", ClearanceFigures(figures.boomMetres, plan));
     const QByteArray json = QJsonDocument(report).toJson(QJsonDocument::Compact) + '\n';
     std::fwrite(json.constData(), 1, static_cast<std::size_t>(json.size()), stdout);

@@ -271,7 +271,8 @@ bool LiftCheckPanel::eventFilter(QObject* watched, QEvent* e) {
     return QWidget::eventFilter(watched, e);
 }
 
-void LiftCheckPanel::ApplyLanguage(const LiftText& text) {
+void LiftCheckPanel::ApplyLanguage(const LiftText& language) {
+    const LiftText text = WithFormulaNumbers(language);
     grpFigures_->setTitle(Q(text("lift.figures")));
     grpHook_->setTitle(Q(text("lift.hookload")));
     grpCapacity_->setTitle(Q(text("lift.capacitygroup")));
@@ -344,7 +345,7 @@ void LiftCheckPanel::ShowForm(const lift::LiftForm& form) {
     cboForceSource_->setCurrentIndex(in.padForceSource == lift::PadForceSource::Estimated ? 1 : 0);
     cboShare_->setCurrentIndex(in.outriggerShare == lift::OutriggerShare::Full ? 0 : 1);
     cboPadShape_->setCurrentIndex(in.padShape == lift::PadShape::Round ? 1 : 0);
-    chart_->ShowGrid(form.grid(), form.unitSystem(), in.chart ? in.chart->name : std::string());
+    chart_->ShowGrid(form.grid(), form.unitSystem(), in.chart);
     showing_ = false;
 }
 
