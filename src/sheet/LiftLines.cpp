@@ -56,20 +56,23 @@ std::string CraneName(int type, const LiftText& T) {
     return type >= 0 && type < 6 ? T(kKeys[type]) : std::to_string(type);
 }
 
-// Where each text takes a number of the check's arithmetic.
+// Where each text takes a number of the check's arithmetic. A default an
+// empty input stands for is written as that input's value is; a constant of
+// a formula as written in the formula, shortest.
 struct FormulaNumber {
     const char* key;
     const char* mark;
     double value;
+    bool asInput;
 };
 constexpr FormulaNumber kFormulaNumbers[] = {
-    {"lift.drag", "%1", lift::kDefaultDragCoefficient},
-    {"lift.matspread", "%1", lift::kDefaultMatSpread},
-    {"lift.meanspeed", "%1", lift::kGustReferenceHeight},
-    {"lift.l.windload", "%1", lift::kChartWindAreaPerTonne},
-    {"lift.l.gust", "%3", lift::kGustReferenceHeight},
-    {"lift.l.gust", "%4", lift::kGustExponent},
-    {"lift.l.gust", "%5", lift::kGustAddend},
+    {"lift.drag", "%1", lift::kDefaultDragCoefficient, true},
+    {"lift.matspread", "%1", lift::kDefaultMatSpread, true},
+    {"lift.meanspeed", "%1", lift::kGustReferenceHeight, false},
+    {"lift.l.windload", "%1", lift::kChartWindAreaPerTonne, false},
+    {"lift.l.gust", "%3", lift::kGustReferenceHeight, false},
+    {"lift.l.gust", "%4", lift::kGustExponent, false},
+    {"lift.l.gust", "%5", lift::kGustAddend, false},
 };
 
 std::string RadiusNow(const LiftLineContext& c, const LiftText& T) {
@@ -287,6 +290,10 @@ std::string BandText(lift::UtilisationBand band, const LiftText& text) {
     return text(std::string("lift.band.") + lift::BandName(band));
 }
 
+std::string DefaultFactorText(double value) {
+    return NumberText::FormatNumber(lift::DisplayPattern(Quantity::Factor, UnitSystem::Metric), value);
+}
+
 std::string ChartShownName(const lift::LoadChart& chart, const LiftText& text) {
     if (chart.name.empty()) return {};
     return chart.edited ? Fill(text("lift.chart.edited"), chart.name) : chart.name;
@@ -297,7 +304,7 @@ LiftText WithFormulaNumbers(const LiftText& text) {
         std::string filled = text(key);
         for (const FormulaNumber& n : kFormulaNumbers) {
             if (key != n.key) continue;
-            const std::string number = NumberText::FormatReadingBack(n.value, 0);
+            const std::string number = n.asInput ? DefaultFactorText(n.value) : NumberText::FormatReadingBack(n.value, 0);
             for (auto at = filled.find(n.mark); at != std::string::npos; at = filled.find(n.mark, at + number.size()))
                 filled.replace(at, std::char_traits<char>::length(n.mark), number);
         }

@@ -58,6 +58,9 @@ std::string ChartShownName(const lift::LoadChart& chart, const LiftText& text);
 // are: with the current decimal separator. The language files leave a
 // placeholder where the number goes, so no language writes its own.
 LiftText WithFormulaNumbers(const LiftText& text);
+// A factor's default (1.2, 1) as the factor's input shows it, with the
+// current decimal separator.
+std::string DefaultFactorText(double value);
 
 // The lines for what was entered: hook load and capacity, then the pad and
 // its mat (truck cranes) or the tracks (the crawler), then the wind; none

@@ -134,7 +134,6 @@ void ChartEditor::ShowGrid(const lift::ChartGrid& grid, lift::UnitSystem system,
     rows_ = grid.rows();
     columns_ = grid.columns();
     system_ = system;
-    chart_ = chart;
     const int rows = static_cast<int>(std::max<std::size_t>(rows_, 1)) + 1;
     const int columns = static_cast<int>(std::max<std::size_t>(columns_, 1)) + 1;
     table_->setRowCount(rows);
@@ -159,9 +158,14 @@ void ChartEditor::ShowGrid(const lift::ChartGrid& grid, lift::UnitSystem system,
                 item->setText(Q(grid.text(static_cast<std::size_t>(r), static_cast<std::size_t>(c))));
             }
         }
-    ShowCaptions();
+    ShowName(chart);
     showing_ = false;
     UpdateButtons();
+}
+
+void ChartEditor::ShowName(const std::optional<lift::LoadChart>& chart) {
+    chart_ = chart;
+    ShowCaptions();
 }
 
 void ChartEditor::MarkCells(std::optional<lift::GridCell> read, std::optional<lift::GridCell> bad, bool marked) {

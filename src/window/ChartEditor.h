@@ -31,6 +31,9 @@ public:
     // into; the units in the headers; the chart's name, marked when edited
     // (no chart: nullopt).
     void ShowGrid(const lift::ChartGrid& grid, lift::UnitSystem system, const std::optional<lift::LoadChart>& chart);
+    // The chart's name above the grid, marked when edited; none without a
+    // chart or a name.
+    void ShowName(const std::optional<lift::LoadChart>& chart);
     // The cell read for the figures and the first unusable cell, in the
     // grid's rows and columns.
     void MarkCells(std::optional<lift::GridCell> read, std::optional<lift::GridCell> bad, bool marked);

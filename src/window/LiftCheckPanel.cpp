@@ -17,7 +17,8 @@
 #include "window/LiftPanelPaint.h"
 #include "window/NumberFieldEditing.h"
 #include "window/NumberKeys.h"
-#include "platform/NumberText.h"
+#include "lift/MatSpread.h"
+#include "lift/WindCheck.h"
 
 using lift::LiftEdit;
 using namespace LiftPanelPaint;
@@ -172,7 +173,7 @@ void LiftCheckPanel::BuildPadGroup(QVBoxLayout* column) {
                               {LiftEdit::MatThickness, "edtLiftMatThickness"},
                               {LiftEdit::MatSpread, "edtLiftMatSpread"}})
         AddEdit(grpPad_, s.edit, s.name);
-    Edit(LiftEdit::MatSpread)->setPlaceholderText(QString::fromStdString(NumberText::FormatNumber("0.0#", 1.0)));
+    Edit(LiftEdit::MatSpread)->setPlaceholderText(QString::fromStdString(DefaultFactorText(lift::kDefaultMatSpread)));
 }
 
 void LiftCheckPanel::BuildTracksGroup(QVBoxLayout* column) {
@@ -195,7 +196,7 @@ void LiftCheckPanel::BuildWindGroup(QVBoxLayout* column) {
         AddEdit(grpWind_, s.edit, s.name);
     // The value an empty edit stands for, greyed where it would be typed.
     Edit(LiftEdit::WindDragCoefficient)
-        ->setPlaceholderText(QString::fromStdString(NumberText::FormatNumber("0.0#", 1.2)));
+        ->setPlaceholderText(QString::fromStdString(DefaultFactorText(lift::kDefaultDragCoefficient)));
 }
 
 QGroupBox* LiftCheckPanel::AddGroup(QVBoxLayout* column, const char* name) {
