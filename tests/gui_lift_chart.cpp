@@ -72,6 +72,14 @@ struct LiftChart : ::testing::Test {
         cell(2, 1, "9");
         cell(2, 2, "8");
     }
+    // A supplier's chart "AT 60" as it comes in from a CSV file (written
+    // into dir), bracketing the crane now.
+    void importSupplierChart(const QTemporaryDir& dir) {
+        typeChartAroundTheCrane(0.5);
+        const QString csv = dir.filePath("AT 60.csv");
+        ASSERT_TRUE(w->ExportChartFile(csv));
+        ASSERT_TRUE(w->ImportChartFile(csv));
+    }
 };
 
 // Closes the next message box and keeps its text.
@@ -198,10 +206,7 @@ QString OfferedKeepName(MainWindow& w) {
 // Putting in a blank row changes no figure and marks nothing.
 TEST_F(LiftChart, AnEditedChartIsMarkedUntilKeptUnderAName) {
     QTemporaryDir dir;
-    typeChartAroundTheCrane(0.5);
-    const QString csv = dir.filePath("AT 60.csv");
-    ASSERT_TRUE(w->ExportChartFile(csv));
-    ASSERT_TRUE(w->ImportChartFile(csv));
+    importSupplierChart(dir);
     const auto marked = [&] { return w->CurrentPlan().lift.chart && w->CurrentPlan().lift.chart->edited; };
     EXPECT_FALSE(marked());
     EXPECT_EQ(ChartCaption(*w), "Chart: AT 60");
@@ -256,10 +261,7 @@ TEST_F(LiftChart, AnEditedChartIsMarkedUntilKeptUnderAName) {
 // language, as every other caption of the panel does.
 TEST_F(LiftChart, TheChartsCaptionFollowsTheLanguage) {
     QTemporaryDir dir;
-    typeChartAroundTheCrane(0.5);
-    const QString csv = dir.filePath("AT 60.csv");
-    ASSERT_TRUE(w->ExportChartFile(csv));
-    ASSERT_TRUE(w->ImportChartFile(csv));
+    importSupplierChart(dir);
     cell(1, 1, "13");
     struct Case {
         const char* button;
