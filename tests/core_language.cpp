@@ -41,6 +41,15 @@ std::vector<std::string> KeysOf(const std::vector<std::string>& lines)
     return keys;
 }
 
+// Whether a text holds a decimal number, written with either separator.
+bool HoldsDecimal(const std::string& text)
+{
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    for (std::size_t i = 1; i + 1 < text.size(); ++i)
+        if ((text[i] == '.' || text[i] == ',') && digit(text[i - 1]) && digit(text[i + 1])) return true;
+    return false;
+}
+
 class LanguageTest : public ::testing::Test {
 protected:
     void SetUp() override { LanguageTable::SetResourceReader(ReadLanguageFile); }
@@ -211,4 +220,20 @@ TEST(LanguageDecoding, FailingSourceGivesEmptyTexts)
     EXPECT_EQ(language.GetLanguage(), 1001);
     EXPECT_EQ(language.Lookup("view"), "");
     LanguageTable::SetResourceReader(nullptr);
+}
+
+// A number written into a language text carries that language's separator,
+// not the one the values beside it are written with ("1,2" in a formula
+// next to "9.57 m/s"): the program puts such numbers in. A standard's
+// number is a name, not a value.
+TEST(LanguageFiles, NoTextHasADecimalNumberWrittenIntoIt)
+{
+    for (const char* file : {"lang_de.txt", "lang_en.txt"}) {
+        SCOPED_TRACE(file);
+        for (const std::string& line : LanguageTable::DecodeLines(ReadFile(kResourceDir / file))) {
+            const std::string key = line.substr(0, line.find('='));
+            if (key == "clearance.rule.osha") continue;  // 29 CFR 1926.1408
+            EXPECT_FALSE(HoldsDecimal(line.substr(key.size()))) << line;
+        }
+    }
 }

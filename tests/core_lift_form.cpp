@@ -379,3 +379,74 @@ TEST(LiftFormGrid, TypedGridBecomesAChartOrTheRadiusOnlyTable)
         EXPECT_TRUE(std::isnan(copy.checkedInputs().capacityTable.at(0).radius)) << b.what;
     }
 }
+
+// A supplier's chart that came in under its name and is then changed by
+// hand is no longer that chart: every change of a figure marks it, a change
+// that leaves the figures as they were (a blank row, the same number typed
+// again) does not, nor does a chart that never had a name. Texts the undo
+// history puts back bring no mark of their own.
+TEST(LiftFormGrid, ANamedChartChangedByHandIsMarkedEdited)
+{
+    SeparatorGuard dot('.');
+    LoadChart supplier;
+    supplier.name = "AT 60";
+    supplier.boomLengths = {20, 30};
+    supplier.radii = {5, 10};
+    supplier.capacity = {{20000, 15000}, {12000, std::nullopt}};
+    struct Case {
+        const char* what;
+        void (*change)(LiftForm&);
+        bool edited;
+    };
+    const Case cases[] = {
+        {"a capacity changed", [](LiftForm& f) { f.setGridText(1, 1, "19"); }, true},
+        {"a cell not rated given a capacity", [](LiftForm& f) { f.setGridText(2, 2, "9"); }, true},
+        {"a rated cell emptied", [](LiftForm& f) { f.setGridText(2, 1, ""); }, true},
+        {"a boom length changed", [](LiftForm& f) { f.setGridText(0, 2, "31"); }, true},
+        {"a radius row taken out", [](LiftForm& f) { f.removeGridRow(2); }, true},
+        {"a boom length column taken out", [](LiftForm& f) { f.removeGridColumn(1); }, true},
+        {"a radius row added", [](LiftForm& f) {
+             f.insertGridRow(3);
+             f.setGridText(3, 0, "12");
+             f.setGridText(3, 1, "8");
+         }, true},
+        {"a blank row put in", [](LiftForm& f) { f.insertGridRow(1); }, false},
+        {"a blank column put in", [](LiftForm& f) { f.insertGridColumn(1); }, false},
+        {"the same capacity typed again", [](LiftForm& f) { f.setGridText(1, 1, "20"); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LiftForm form;
+        form.setChart(supplier);
+        ASSERT_FALSE(form.inputs().chart->edited);
+        c.change(form);
+        ASSERT_TRUE(form.inputs().chart);
+        EXPECT_EQ(form.inputs().chart->edited, c.edited);
+        EXPECT_EQ(form.inputs().chart->name, "AT 60");
+
+        // A chart without a name stands for no supplier's chart.
+        LoadChart unnamed = supplier;
+        unnamed.name.clear();
+        form.setChart(unnamed);
+        c.change(form);
+        EXPECT_FALSE(form.inputs().chart->edited);
+    }
+
+    // The history puts a step back as the plan and its texts: the mark is
+    // the plan's, whatever the texts' figures (a length typed in feet reads
+    // back a hair off the metres kept).
+    LiftForm typed;
+    typed.setChart(supplier);
+    typed.setGridText(1, 1, "19");
+    const std::vector<std::string> texts = typed.allTexts();
+    for (const bool edited : {false, true}) {
+        LoadChart kept = supplier;
+        kept.edited = edited;
+        LiftInputs plan;
+        plan.chart = kept;
+        LiftForm form;
+        form.show(plan, UnitSystem::Metric);
+        form.restoreTexts(texts);
+        EXPECT_EQ(form.inputs().chart->edited, edited);
+    }
+}

@@ -402,6 +402,67 @@ TEST_P(LiftLinesInWords, CrawlerShowsItsShareOfTheAllowablePressure) {
               "100.0 kPa; 125 %");
 }
 
+// The numbers of the formulas and defaults are written as the values beside
+// them are, with the decimal separator of the values, in either language:
+// never a German "1,2" in a formula next to "9.57 m/s".
+TEST_P(LiftLinesInWords, FormulaNumbersTakeTheValuesDecimalSeparator) {
+    LiftInputs in;
+    in.load = 5000;
+    in.windProjectedArea = 10;
+    in.windChartSpeed = 9;
+    in.windMeanSpeed10m = 8;
+    LiftLineContext context;
+    context.tipHeight = 40;
+    for (const char* separator : {".", ","}) {
+        SCOPED_TRACE(separator);
+        SeparatorGuard guard{std::string_view(separator)};
+        const auto with = [&](std::string pattern) {
+            for (auto at = pattern.find('#'); at != std::string::npos; at = pattern.find('#', at + 1))
+                pattern.replace(at, 1, separator);
+            return pattern;
+        };
+        const std::vector<LiftLine> lines = Lines(in, context, text);
+        const std::string windload =
+            German() ? with("Zulässig für die Last v_max = v_Tab × √(1#2 m²/t × m_H / A_W)")
+                     : with("Permitted for the load v_max = v_chart × √(1#2 m²/t × m_H / A_W)");
+        EXPECT_EQ(ValueOf(lines, windload), with("6#36 m/s = 22#9 km/h"));
+        const std::string gust = German() ? with("Böe an der Spitze (40#00 m) = ((z/10)^0#14 + 0#4) × v_10 (8#00 m/s = 28#8 km/h)")
+                                          : with("Gust at the tip (40#00 m) = ((z/10)^0#14 + 0#4) × v_10 (8#00 m/s = 28#8 km/h)");
+        EXPECT_EQ(ValueOf(lines, gust), with("12#91 m/s = 46#5 km/h"));
+
+        // The panel's captions beside the inputs.
+        const LiftText captions = WithFormulaNumbers(text);
+        EXPECT_EQ(captions("lift.drag"), German() ? with("Widerstandsbeiwert c_W (leer: 1#2)")
+                                                  : with("Drag coefficient c_W (1#2 if empty)"));
+        EXPECT_EQ(captions("lift.matspread"), German() ? with("Lastausbreitung, waagerecht je Tiefe (leer: 1#0)")
+                                                       : with("Spread, horizontal per depth (1#0 if empty)"));
+        EXPECT_EQ(captions("lift.meanspeed"), German() ? "Mittlerer Wind in 10 m Höhe" : "Mean wind at 10 m height");
+    }
+}
+
+// A chart's name heads its lines, marked once it was changed by hand.
+TEST_P(LiftLinesInWords, AnEditedChartsNameIsMarked) {
+    LiftInputs in;
+    in.load = 5000;
+    LoadChart chart;
+    chart.name = "AT 60";
+    chart.boomLengths = {20};
+    chart.radii = {10};
+    chart.capacity = {{8000.0}};
+    const std::string caption = German() ? "Traglasttabelle" : "Load chart";
+    for (const bool edited : {false, true}) {
+        chart.edited = edited;
+        in.chart = chart;
+        const std::string shown = !edited ? "AT 60" : German() ? "AT 60 (bearbeitet)" : "AT 60 (edited)";
+        EXPECT_EQ(ChartShownName(chart, text), shown);
+        EXPECT_EQ(ValueOf(Lines(in, LiftLineContext(), text), caption), shown);
+    }
+    chart.name.clear();
+    in.chart = chart;
+    EXPECT_EQ(ChartShownName(chart, text), "");
+    EXPECT_EQ(ValueOf(Lines(in, LiftLineContext(), text), caption), "<no line " + caption + ">");
+}
+
 INSTANTIATE_TEST_SUITE_P(BothLanguages, LiftLinesInWords, ::testing::Values(1000, 1001),
                          [](const ::testing::TestParamInfo<int>& info) {
                              return std::string(info.param == 1000 ? "German" : "English");

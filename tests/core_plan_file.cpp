@@ -503,6 +503,8 @@ TEST(PlanFile, LoadChartReadsBackWithItsEmptyCellsAndBadChartsNameTheirPath) {
         {R"("chart": {)" + axes + R"("capacity": [[1, 2], [3, "x"]]})", "lift.chart.capacity[1][1]: not a number"},
         {R"("chart": {)" + axes + R"("capacity": [[1, 2], [3, 4]], "craneType": 6})",
          "lift.chart.craneType: out of range 0..5"},
+        {R"("chart": {)" + axes + R"("capacity": [[1, 2], [3, 4]], "edited": 1})",
+         "lift.chart.edited: not true or false"},
         // Null stands for an empty cell only.
         {R"("load": null)", "lift.load: not a number"},
         {R"("chart": {"boomLengths": [null], "radii": [3], "capacity": [[1]]})",
@@ -510,6 +512,32 @@ TEST(PlanFile, LoadChartReadsBackWithItsEmptyCellsAndBadChartsNameTheirPath) {
     };
     for (const auto& [members, message] : bad)
         EXPECT_EQ(ReadPlan(File(R"("lift": {)" + members + "}")).error, message) << members;
+}
+
+// A chart changed since it came in under its name keeps its mark through a
+// save and an open; the mark is written only when set, so an unedited chart
+// is written as before.
+TEST(PlanFile, AnEditedChartKeepsItsMark) {
+    PlanState plan;
+    lift::LoadChart chart;
+    chart.name = "AT 60";
+    chart.boomLengths = {10};
+    chart.radii = {3};
+    chart.capacity = {{5000.0}};
+    for (const bool edited : {false, true}) {
+        chart.edited = edited;
+        plan.lift.chart = chart;
+        const std::string written = WritePlan(plan);
+        EXPECT_EQ(written.find("\"edited\": true") != std::string::npos, edited) << written;
+        EXPECT_EQ(written.find("edited") != std::string::npos, edited) << written;
+        const PlanReadResult back = ReadPlan(written);
+        ASSERT_TRUE(back) << back.error;
+        EXPECT_EQ(back.plan->lift.chart, plan.lift.chart);
+    }
+    const std::string unedited = R"("lift": {"chart": {"edited": false, "boomLengths": [10], "radii": [3], "capacity": [[1]]}})";
+    const PlanReadResult read = ReadPlan(File(unedited));
+    ASSERT_TRUE(read) << read.error;
+    EXPECT_FALSE(read.plan->lift.chart->edited);
 }
 
 // Roles and voltages of sketch figures and the clearance settings: written

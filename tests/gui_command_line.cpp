@@ -189,6 +189,47 @@ TEST_F(ProgramCommandLine, ReportCarriesTheLiftFiguresWithNullsForWhatIsMissing)
         EXPECT_TRUE(lift[missing].isNull()) << missing;
 }
 
+// The load chart's name as the window shows it: marked in the report's
+// language once it was changed by hand; null without a chart or a name.
+TEST_F(ProgramCommandLine, ReportNamesTheChartWithItsEditedMark) {
+    struct Case {
+        const char* name;
+        bool edited;
+        QStringList language;
+        QJsonValue chartName;
+    };
+    const Case cases[] = {
+        {"AT 60", false, {"--language", "en"}, "AT 60"},
+        {"AT 60", true, {"--language", "en"}, "AT 60 (edited)"},
+        {"AT 60", true, {"--language", "de"}, "AT 60 (bearbeitet)"},
+        {"", true, {"--language", "en"}, QJsonValue(QJsonValue::Null)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + (c.edited ? " edited " : " ") + c.language.join(' ').toStdString());
+        PlanState plan;
+        lift::LoadChart chart;
+        chart.name = c.name;
+        chart.edited = c.edited;
+        chart.boomLengths = {20};
+        chart.radii = {10};
+        chart.capacity = {{8000.0}};
+        plan.lift.chart = chart;
+        const QString file = Path("chart.vvplan");
+        QString error;
+        ASSERT_TRUE(WritePlanFile(file, plan, &error)) << error.toStdString();
+        const Finished run = Program(QStringList{"--report", file} + c.language);
+        ASSERT_EQ(run.status, 0) << run.err.toStdString();
+        const QJsonObject lift = QJsonDocument::fromJson(run.out).object()["lift"].toObject();
+        EXPECT_EQ(lift["chartName"], c.chartName);
+        EXPECT_EQ(lift["chartEdited"], QJsonValue(c.edited));
+    }
+    const QString file = Path("nochart.vvplan");
+    ASSERT_TRUE(WritePlanFile(file, PlanState(), nullptr));
+    const QJsonObject lift = QJsonDocument::fromJson(Program({"--report", file}).out).object()["lift"].toObject();
+    EXPECT_TRUE(lift["chartName"].isNull());
+    EXPECT_TRUE(lift["chartEdited"].isNull());
+}
+
 // The clearance: every obstacle and power line in sketch order, in metres
 // whatever the display unit, and the one with the least margin on top; a
 // plan without obstacles gives nulls and an empty list.

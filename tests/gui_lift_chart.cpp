@@ -7,8 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QDockWidget>
 #include <QFile>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -19,6 +21,7 @@
 #include <QToolButton>
 #include <cmath>
 
+#include "document/ChartLibrary.h"
 #include "window/MainWindow.h"
 #include "platform/NumberText.h"
 #include "support/ScratchSettings.h"
@@ -32,6 +35,10 @@ struct LiftChart : ::testing::Test {
 
     void SetUp() override {
         ASSERT_TRUE(settings.isValid());
+        // Each test starts from an empty chart library: the test program's
+        // own data folder (tests/CMakeLists.txt) outlives a test.
+        ASSERT_TRUE(qEnvironmentVariable("XDG_DATA_HOME").contains("xdg-data-"));
+        QDir(ChartLibrary::DefaultFolder()).removeRecursively();
         NumberText::SetDecimalSeparator('.');
         w = std::make_unique<MainWindow>();
         w->resize(1200, 760);
@@ -64,6 +71,14 @@ struct LiftChart : ::testing::Test {
         cell(2, 0, Metres(radius + radiusAbove));
         cell(2, 1, "9");
         cell(2, 2, "8");
+    }
+    // A supplier's chart "AT 60" as it comes in from a CSV file (written
+    // into dir), bracketing the crane now.
+    void importSupplierChart(const QTemporaryDir& dir) {
+        typeChartAroundTheCrane(0.5);
+        const QString csv = dir.filePath("AT 60.csv");
+        ASSERT_TRUE(w->ExportChartFile(csv));
+        ASSERT_TRUE(w->ImportChartFile(csv));
     }
 };
 
@@ -153,4 +168,111 @@ TEST_F(LiftChart, CsvAndLibraryBringTheSameChartBackAndABadFileChangesNothing) {
     EXPECT_EQ(picked.name, "AT 40 / main boom");
     EXPECT_EQ(picked.capacity, typed.capacity);
     EXPECT_EQ(table->item(2, 2)->text(), "8.00");
+}
+
+namespace {
+
+// The chart's caption above the grid, as shown.
+QString ChartCaption(const MainWindow& w) {
+    const auto* name = w.findChild<QLabel*>("lblLiftChartName");
+    return name && !name->isHidden() ? name->text() : QString();
+}
+
+// The value of the lift line with this caption, as the sheet prints it.
+std::string SheetLine(const MainWindow& w, const std::string& caption) {
+    for (const auto& [c, value] : w.CurrentFigures().crane.liftCheck)
+        if (c == caption) return value;
+    return "<no line " + caption + ">";
+}
+
+// The name the Keep dialog offers, the dialog then cancelled.
+QString OfferedKeepName(MainWindow& w) {
+    QString offered = "<no dialog>";
+    QTimer::singleShot(50, [&offered] {
+        if (auto* dialog = qobject_cast<QInputDialog*>(QApplication::activeModalWidget())) {
+            offered = dialog->textValue();
+            dialog->reject();
+        }
+    });
+    w.findChild<QToolButton*>("btnLiftChartSave")->click();
+    return offered;
+}
+
+}  // namespace
+
+// A supplier's chart changed in the grid is no longer that supplier's chart:
+// its name is marked wherever it is shown until it is kept under a name,
+// the mark goes back with the edit on undo, and a plan file keeps it.
+// Putting in a blank row changes no figure and marks nothing.
+TEST_F(LiftChart, AnEditedChartIsMarkedUntilKeptUnderAName) {
+    QTemporaryDir dir;
+    importSupplierChart(dir);
+    const auto marked = [&] { return w->CurrentPlan().lift.chart && w->CurrentPlan().lift.chart->edited; };
+    EXPECT_FALSE(marked());
+    EXPECT_EQ(ChartCaption(*w), "Chart: AT 60");
+    EXPECT_EQ(SheetLine(*w, "Load chart"), "AT 60");
+
+    table->setCurrentCell(1, 1);
+    w->findChild<QToolButton*>("btnLiftChartAddRow")->click();
+    QApplication::processEvents();
+    EXPECT_FALSE(marked()) << "a blank row changes no figure";
+    w->tbUndoClick();
+
+    cell(1, 1, "13");
+    EXPECT_TRUE(marked());
+    EXPECT_EQ(ChartCaption(*w), "Chart: AT 60 (edited)");
+    EXPECT_EQ(SheetLine(*w, "Load chart"), "AT 60 (edited)");
+    EXPECT_EQ(OfferedKeepName(*w), "AT 60 (edited)");
+
+    // Undo takes the mark back with the cell, redo brings both again.
+    w->tbUndoClick();
+    EXPECT_EQ(table->item(1, 1)->text(), "12.00");
+    EXPECT_FALSE(marked());
+    EXPECT_EQ(ChartCaption(*w), "Chart: AT 60");
+    w->tbRedoClick();
+    EXPECT_TRUE(marked());
+    EXPECT_EQ(ChartCaption(*w), "Chart: AT 60 (edited)");
+
+    // Saved and opened again, the chart is still marked.
+    const QString plan = dir.filePath("lift.vvplan");
+    ASSERT_TRUE(w->SavePlanTo(plan));
+    w->tbUndoClick();
+    ASSERT_FALSE(marked());
+    ASSERT_TRUE(w->OpenPlanFile(plan));
+    EXPECT_TRUE(marked());
+    EXPECT_EQ(ChartCaption(*w), "Chart: AT 60 (edited)");
+
+    // Kept under a name, it is that name's chart; so is one taken from the
+    // library, whatever was edited before.
+    ASSERT_TRUE(w->SaveChartToLibrary("AT 60 lighter"));
+    EXPECT_FALSE(marked());
+    EXPECT_EQ(ChartCaption(*w), "Chart: AT 60 lighter");
+    table->setCurrentCell(2, 1);
+    w->findChild<QToolButton*>("btnLiftChartRemoveRow")->click();
+    QApplication::processEvents();
+    EXPECT_TRUE(marked()) << "a radius row taken out";
+    w->LiftChartPick("AT 60 lighter");
+    QApplication::processEvents();
+    EXPECT_FALSE(marked());
+    EXPECT_EQ(ChartCaption(*w), "Chart: AT 60 lighter");
+}
+
+// The chart's caption and the grid's first headers follow a switch of the
+// language, as every other caption of the panel does.
+TEST_F(LiftChart, TheChartsCaptionFollowsTheLanguage) {
+    QTemporaryDir dir;
+    importSupplierChart(dir);
+    cell(1, 1, "13");
+    struct Case {
+        const char* button;
+        const char* caption;
+    };
+    for (const Case& c : {Case{"tbGerman", "Tabelle: AT 60 (bearbeitet)"}, Case{"tbEnglish", "Chart: AT 60 (edited)"}}) {
+        SCOPED_TRACE(c.button);
+        w->findChild<QToolButton*>(c.button)->click();
+        QApplication::processEvents();
+        EXPECT_EQ(ChartCaption(*w), c.caption);
+        const QString radius = QString::fromStdString(w->TextTable().Lookup("lift.chart.radius")) + " m";
+        EXPECT_EQ(table->horizontalHeaderItem(0)->text(), radius);
+    }
 }

@@ -463,3 +463,40 @@ TEST_F(LiftPanel, WindAndMatLinesTurnRedWhereTheyFail) {
     EXPECT_TRUE(wind->text().startsWith(QString::fromUtf8("Wind auf die Last: Böe an der Spitze ")))
         << wind->text().toStdString();
 }
+
+// The numbers in the panel's captions and formula lines are written with the
+// decimal separator of the values beside them, whichever the language: a
+// German "1,2" next to "9.57 m/s" reads as a different number system.
+TEST_F(LiftPanel, NumbersInCaptionsAndFormulasTakeTheValuesSeparator) {
+    type("edtLiftLoad", "85");
+    type("edtLiftWindProjectedArea", "50");
+    type("edtLiftWindChartSpeed", "9");
+    const auto captionStarting = [&](const QString& start) {
+        for (const QLabel* l : w->findChildren<QLabel*>())
+            if (l->text().startsWith(start)) return l->text();
+        return QString("<no caption " + start + ">");
+    };
+    struct Case {
+        char separator;
+        const char* language;
+        const char* drag;
+        const char* windLoad;  // the permitted speed's formula
+    };
+    const Case cases[] = {
+        {'.', "tbGerman", "Widerstandsbeiwert c_W (leer: 1.2)", "Zulässig für die Last v_max = v_Tab × √(1.2 m²/t × m_H / A_W)"},
+        {',', "tbGerman", "Widerstandsbeiwert c_W (leer: 1,2)", "Zulässig für die Last v_max = v_Tab × √(1,2 m²/t × m_H / A_W)"},
+        {'.', "tbEnglish", "Drag coefficient c_W (1.2 if empty)", "Permitted for the load v_max = v_chart × √(1.2 m²/t × m_H / A_W)"},
+        {',', "tbEnglish", "Drag coefficient c_W (1,2 if empty)", "Permitted for the load v_max = v_chart × √(1,2 m²/t × m_H / A_W)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.language) + " " + c.separator);
+        NumberText::SetDecimalSeparator(c.separator);
+        w->findChild<QToolButton*>(c.language)->click();
+        QApplication::processEvents();
+        EXPECT_EQ(captionStarting(QString::fromUtf8(c.drag).left(12)), QString::fromUtf8(c.drag));
+        const std::string speed = c.separator == '.' ? "11.73 m/s = 42.2 km/h" : "11,73 m/s = 42,2 km/h";
+        const std::vector<LiftLine> lines = w->CurrentCraneData().liftCheck;
+        EXPECT_NE(std::find(lines.begin(), lines.end(), LiftLine(c.windLoad, speed)), lines.end());
+    }
+    NumberText::SetDecimalSeparator('.');
+}

@@ -143,7 +143,12 @@ int PrintPlanReport(const QString& path, const PlanReadResult& read, int languag
     report.insert("radiusHeight", QString::fromStdString(figures.radiusHeight));
     report.insert("craneType", plan.crane.type);
     report.insert("craneName", QString::fromStdString(figures.craneName));
-    report.insert("lift", LiftFigures(figures.lift));
+    QJsonObject liftFigures = LiftFigures(figures.lift);
+    const std::optional<lift::LoadChart>& chart = plan.lift.chart;
+    liftFigures.insert("chartName", figures.chartName.empty() ? QJsonValue(QJsonValue::Null)
+                                                       : QJsonValue(QString::fromStdString(figures.chartName)));
+    liftFigures.insert("chartEdited", chart ? QJsonValue(chart->edited) : QJsonValue(QJsonValue::Null));
+    report.insert("lift", liftFigures);
     const clearance::ClearanceFigures measured = clearance::MeasureClearance(figures.boomMetres, plan);
     report.insert("clearance", ClearanceFigures(measured));
     report.insert("verdict", VerdictFigures(JudgePlan(plan, figures.lift, measured, figures.liftContext.crawler)));

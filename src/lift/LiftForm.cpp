@@ -270,7 +270,7 @@ void LiftForm::readBands()
 void LiftForm::setGridText(std::size_t row, std::size_t column, const std::string& text)
 {
     grid_.setText(row, column, text);
-    readTable();
+    readTable(/*typed=*/true);
 }
 
 void LiftForm::setTableText(std::size_t row, int column, const std::string& text)
@@ -281,25 +281,25 @@ void LiftForm::setTableText(std::size_t row, int column, const std::string& text
 void LiftForm::insertGridRow(std::size_t at)
 {
     grid_.insertRow(at);
-    readTable();
+    readTable(/*typed=*/true);
 }
 
 void LiftForm::removeGridRow(std::size_t at)
 {
     grid_.removeRow(at);
-    readTable();
+    readTable(/*typed=*/true);
 }
 
 void LiftForm::insertGridColumn(std::size_t at)
 {
     grid_.insertColumn(at);
-    readTable();
+    readTable(/*typed=*/true);
 }
 
 void LiftForm::removeGridColumn(std::size_t at)
 {
     grid_.removeColumn(at);
-    readTable();
+    readTable(/*typed=*/true);
 }
 
 std::optional<GridCell> LiftForm::gridCellOf(std::size_t chartRow, std::size_t chartColumn) const
@@ -315,14 +315,18 @@ void LiftForm::setChart(const std::optional<LoadChart>& chart)
     formatTable();
 }
 
-void LiftForm::readTable()
+void LiftForm::readTable(bool typed)
 {
     GridReading reading = grid_.read(system_);
     // What the grid does not say of a chart, its name and crane type, stays
-    // with it while it is edited.
+    // with it while it is edited. A named chart whose figures the user
+    // changes is no longer the one its name stands for; texts put back by
+    // the history bring the mark the plan had then.
     if (reading.chart && inputs_.chart) {
         reading.chart->name = inputs_.chart->name;
         reading.chart->craneType = inputs_.chart->craneType;
+        reading.chart->edited = inputs_.chart->edited ||
+                                (typed && !inputs_.chart->name.empty() && !SameFigures(*reading.chart, *inputs_.chart));
     }
     // A chart with a bad cell is no chart: the plan keeps none of it rather
     // than a part that would read a wrong capacity.
@@ -368,7 +372,7 @@ void LiftForm::restoreTexts(const std::vector<std::string>& texts)
     grid.restoreFlat({texts.begin() + kLiftEditCount, texts.end()});
     if (!(grid == grid_)) {
         grid_ = std::move(grid);
-        readTable();
+        readTable(/*typed=*/false);
     }
 }
 

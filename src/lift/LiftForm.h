@@ -108,7 +108,8 @@ private:
     static double* bandIn(LiftInputs& in, LiftEdit edit);
     void formatEdit(LiftEdit edit);
     void formatTable();
-    void readTable();
+    // typed: the grid changed by the user's hand, not put back by the history.
+    void readTable(bool typed);
     void readBands();
 
     LiftInputs inputs_;

@@ -36,6 +36,11 @@ ChartProblem CheckChart(const LoadChart& chart)
     return ChartProblem::None;
 }
 
+bool SameFigures(const LoadChart& a, const LoadChart& b)
+{
+    return a.boomLengths == b.boomLengths && a.radii == b.radii && a.capacity == b.capacity;
+}
+
 const char* CapacityGapKey(CapacityGap gap)
 {
     switch (gap) {

@@ -23,6 +23,10 @@ struct LoadChart {
     std::vector<std::vector<std::optional<double>>> capacity;
     // The built-in crane type (0..5) the chart belongs to, when known.
     std::optional<int> craneType;
+    // Changed since it came in under its name (a file, the library): it is
+    // no longer the supplier's chart that name stands for, until it is kept
+    // under a name of its own.
+    bool edited = false;
 
     bool operator==(const LoadChart&) const = default;
 };
@@ -42,6 +46,10 @@ enum class ChartProblem {
 };
 
 ChartProblem CheckChart(const LoadChart& chart);
+
+// Whether two charts hold the same boom lengths, radii and cells, whatever
+// their names.
+bool SameFigures(const LoadChart& a, const LoadChart& b);
 
 // Why a chart (or a radius-only table) gives no capacity for a set-up.
 enum class CapacityGap {

@@ -16,7 +16,7 @@ std::optional<double> WindSpeedForLoad(double chartSpeed, double hookLoadTonnes,
 std::optional<double> GustAtHeight(double meanSpeed10m, double heightMetres)
 {
     if (!(heightMetres > 0.0)) return std::nullopt;
-    return (std::pow(heightMetres / 10.0, 0.14) + 0.4) * meanSpeed10m;
+    return (std::pow(heightMetres / kGustReferenceHeight, kGustExponent) + kGustAddend) * meanSpeed10m;
 }
 
 void CheckWind(const LiftInputs& in, InputReader& reader, std::optional<double> tipHeight, LiftResult& out)

@@ -15,6 +15,11 @@ namespace lift {
 inline constexpr double kChartWindAreaPerTonne = 1.2;
 // The drag coefficient taken when none is entered.
 inline constexpr double kDefaultDragCoefficient = 1.2;
+// The gust at height z from the mean wind at the reference height:
+// v(z) = ((z / reference)^exponent + addend) * v_10.
+inline constexpr double kGustReferenceHeight = 10.0;  // m
+inline constexpr double kGustExponent = 0.14;
+inline constexpr double kGustAddend = 0.4;
 
 // A_W = c_W * A_P.
 double WindArea(double projectedArea, double dragCoefficient);

@@ -309,6 +309,7 @@ void ReadChart(const Fields& fields, lift::LiftInputs& in) {
     lift::LoadChart chart;
     fields.String("name", chart.name);
     fields.Integer("craneType", chart.craneType, 0, 5);
+    fields.Boolean("edited", chart.edited);
     chart.boomLengths = RisingList(fields, "boomLengths");
     chart.radii = RisingList(fields, "radii");
     const Path at = fields.At().Member("capacity");

@@ -201,6 +201,12 @@ void WriteChart(Out& out, const lift::LoadChart& chart) {
     members.Next();
     out.String("name", chart.name);
     members.Integer("craneType", chart.craneType);
+    // Only an edited chart says so: an unedited one reads as it always has.
+    if (chart.edited) {
+        members.Next();
+        out.Key("edited");
+        out.text += "true";
+    }
     members.Next();
     out.Key("boomLengths");
     WriteNumbers(out, chart.boomLengths);

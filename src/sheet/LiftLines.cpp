@@ -56,6 +56,25 @@ std::string CraneName(int type, const LiftText& T) {
     return type >= 0 && type < 6 ? T(kKeys[type]) : std::to_string(type);
 }
 
+// Where each text takes a number of the check's arithmetic. A default an
+// empty input stands for is written as that input's value is; a constant of
+// a formula as written in the formula, shortest.
+struct FormulaNumber {
+    const char* key;
+    const char* mark;
+    double value;
+    bool asInput;
+};
+constexpr FormulaNumber kFormulaNumbers[] = {
+    {"lift.drag", "%1", lift::kDefaultDragCoefficient, true},
+    {"lift.matspread", "%1", lift::kDefaultMatSpread, true},
+    {"lift.meanspeed", "%1", lift::kGustReferenceHeight, false},
+    {"lift.l.windload", "%1", lift::kChartWindAreaPerTonne, false},
+    {"lift.l.gust", "%3", lift::kGustReferenceHeight, false},
+    {"lift.l.gust", "%4", lift::kGustExponent, false},
+    {"lift.l.gust", "%5", lift::kGustAddend, false},
+};
+
 std::string RadiusNow(const LiftLineContext& c, const LiftText& T) {
     if (!c.radiusText.empty()) return c.radiusText;
     return Finite(c.currentRadius) ? LiftFigure(Quantity::Length, c.system, *c.currentRadius) : T("lift.na");
@@ -64,7 +83,7 @@ std::string RadiusNow(const LiftLineContext& c, const LiftText& T) {
 class Lines {
 public:
     Lines(const lift::LiftInputs& in, const lift::LiftResult& r, const LiftLineContext& c, const LiftText& text)
-        : in(in), r(r), c(c), T(text) {}
+        : in(in), r(r), c(c), T(WithFormulaNumbers(text)) {}
 
     std::vector<LiftLine> Build() {
         if (in.load || in.rigging || in.hookBlock || in.deductions) HookLoad();
@@ -136,6 +155,8 @@ private:
             value = T("lift.chartbad");
         else if (r.capacityGap)
             value = T(lift::CapacityGapKey(*r.capacityGap));
+        const std::string name = ChartShownName(*in.chart, T);
+        if (!name.empty()) Add(T("lift.l.chartname"), name);
         Add(Fill(T("lift.l.chartgrid"), CurrentRadius(), boom), value);
         if (r.chartBoomLength && r.chartRadius)
             Add(T("lift.l.chartcell"), Fill(T("lift.chartcell"), Fig(Quantity::Length, r.chartBoomLength),
@@ -154,7 +175,8 @@ private:
 
     void Pad() {
         if (in.padForceSource == lift::PadForceSource::Estimated)
-            Add(Fill(T("lift.l.padforce.estimated"), in.outriggerShare == lift::OutriggerShare::Full ? "100" : "75",
+            Add(Fill(T("lift.l.padforce.estimated"),
+                     NumberText::FormatNumber("0", in.outriggerShare == lift::OutriggerShare::Full ? 100.0 : 75.0),
                      Fig(Quantity::Mass, in.craneMass)),
                 Fig(Quantity::Force, r.padForce));
         else
@@ -244,7 +266,7 @@ private:
     const lift::LiftInputs& in;
     const lift::LiftResult& r;
     const LiftLineContext& c;
-    const LiftText& T;
+    const LiftText T;
     std::vector<LiftLine> lines;
 };
 
@@ -266,6 +288,28 @@ std::string SpeedFigure(UnitSystem system, double si) {
 
 std::string BandText(lift::UtilisationBand band, const LiftText& text) {
     return text(std::string("lift.band.") + lift::BandName(band));
+}
+
+std::string DefaultFactorText(double value) {
+    return NumberText::FormatNumber(lift::DisplayPattern(Quantity::Factor, UnitSystem::Metric), value);
+}
+
+std::string ChartShownName(const lift::LoadChart& chart, const LiftText& text) {
+    if (chart.name.empty()) return {};
+    return chart.edited ? Fill(text("lift.chart.edited"), chart.name) : chart.name;
+}
+
+LiftText WithFormulaNumbers(const LiftText& text) {
+    return [text](const std::string& key) {
+        std::string filled = text(key);
+        for (const FormulaNumber& n : kFormulaNumbers) {
+            if (key != n.key) continue;
+            const std::string number = n.asInput ? DefaultFactorText(n.value) : NumberText::FormatReadingBack(n.value, 0);
+            for (auto at = filled.find(n.mark); at != std::string::npos; at = filled.find(n.mark, at + number.size()))
+                filled.replace(at, std::char_traits<char>::length(n.mark), number);
+        }
+        return filled;
+    };
 }
 
 lift::CraneNow CraneNowOf(const LiftLineContext& context) {

@@ -48,6 +48,20 @@ std::string SpeedFigure(lift::UnitSystem system, double si);
 // The band's text ("critical lift").
 std::string BandText(lift::UtilisationBand band, const LiftText& text);
 
+// A chart's name as the panel, the sheet and the report show it: marked
+// "(edited)" once it was changed after coming in under that name; empty for
+// a chart without a name.
+std::string ChartShownName(const lift::LoadChart& chart, const LiftText& text);
+
+// The lift texts with the numbers of their formulas and defaults put in
+// ("1.2 m²/t", "0.14", "1.2 if empty"), written as the values beside them
+// are: with the current decimal separator. The language files leave a
+// placeholder where the number goes, so no language writes its own.
+LiftText WithFormulaNumbers(const LiftText& text);
+// A factor's default (1.2, 1) as the factor's input shows it, with the
+// current decimal separator.
+std::string DefaultFactorText(double value);
+
 // The lines for what was entered: hook load and capacity, then the pad and
 // its mat (truck cranes) or the tracks (the crawler), then the wind; none
 // when nothing was entered.

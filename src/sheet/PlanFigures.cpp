@@ -47,6 +47,7 @@ PlanFigures ComputePlanFigures(const PlanState& plan, const LiftText& text) {
     context.mainBoomLength = plan.crane.mainBoomLength;
     f.lift = lift::CheckLift(plan.lift, CraneNowOf(context));
     f.liftStale = StaleCapacityReason(plan.lift, f.lift, context, text);
+    if (plan.lift.chart) f.chartName = ChartShownName(*plan.lift.chart, text);
 
     // The sheet lists the pivot the crane stands on, the type's own where
     // the plan leaves it open.

@@ -24,6 +24,9 @@ struct PlanFigures {
     std::optional<double> tipHeightMetres;
     // The crane list's name for the type ("2 axles").
     std::string craneName;
+    // The load chart's name as shown, "(edited)" marked; empty without a
+    // chart or a name.
+    std::string chartName;
     // What the lift check is told about the crane now.
     LiftLineContext liftContext;
     lift::LiftResult lift;

@@ -113,24 +113,37 @@ void ChartEditor::ApplyLanguage(const LiftText& text) {
         button->setText(Q(text(key)));
         button->setToolTip(Q(text(std::string(key) + ".tip")));
     }
-    if (QTableWidgetItem* corner = table_->item(0, 0)) corner->setText(Q(text("lift.chart.corner")));
+    ShowCaptions();
 }
 
-void ChartEditor::ShowGrid(const lift::ChartGrid& grid, lift::UnitSystem system, const std::string& name) {
+void ChartEditor::ShowCaptions() {
+    const QString length = Q(LiftUnitSymbol(lift::Quantity::Length, system_));
+    const auto caption = [&](const char* key) { return text_ ? Q(text_(key)) + " " + length : length; };
+    if (QTableWidgetItem* item = table_->horizontalHeaderItem(0)) item->setText(caption("lift.chart.radius"));
+    if (QTableWidgetItem* item = table_->verticalHeaderItem(0)) item->setText(caption("lift.chart.boom"));
+    if (QTableWidgetItem* corner = table_->item(0, 0)) corner->setText(text_ ? Q(text_("lift.chart.corner")) : QString());
+    const std::string name = chart_ && text_ ? ChartShownName(*chart_, text_) : std::string();
+    name_->setText(name.empty() ? QString() : Q(text_("lift.chart.name")) + " " + Q(name));
+    name_->setVisible(!name.empty());
+}
+
+void ChartEditor::ShowGrid(const lift::ChartGrid& grid, lift::UnitSystem system,
+                           const std::optional<lift::LoadChart>& chart) {
     showing_ = true;
     const QSignalBlocker block(table_);
     rows_ = grid.rows();
     columns_ = grid.columns();
+    system_ = system;
     const int rows = static_cast<int>(std::max<std::size_t>(rows_, 1)) + 1;
     const int columns = static_cast<int>(std::max<std::size_t>(columns_, 1)) + 1;
     table_->setRowCount(rows);
     table_->setColumnCount(columns);
-    const QString length = Q(LiftUnitSymbol(lift::Quantity::Length, system));
     const QString mass = Q(LiftUnitSymbol(lift::Quantity::Mass, system));
-    QStringList across{text_ ? Q(text_("lift.chart.radius")) + " " + length : length};
+    // The first header of each is the language's, set with the captions.
+    QStringList across{QString()};
     for (int c = 1; c < columns; ++c) across << mass;
     table_->setHorizontalHeaderLabels(across);
-    QStringList down{text_ ? Q(text_("lift.chart.boom")) + " " + length : length};
+    QStringList down{QString()};
     for (int r = 1; r < rows; ++r) down << QString::number(r);
     table_->setVerticalHeaderLabels(down);
     for (int r = 0; r < rows; ++r)
@@ -140,16 +153,19 @@ void ChartEditor::ShowGrid(const lift::ChartGrid& grid, lift::UnitSystem system,
             item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
             if (r == 0 && c == 0) {
                 item->setFlags(Qt::ItemIsEnabled);
-                item->setText(text_ ? Q(text_("lift.chart.corner")) : QString());
                 item->setTextAlignment(Qt::AlignCenter);
             } else {
                 item->setText(Q(grid.text(static_cast<std::size_t>(r), static_cast<std::size_t>(c))));
             }
         }
-    name_->setText(name.empty() ? QString() : Q(text_ ? text_("lift.chart.name") : std::string()) + " " + Q(name));
-    name_->setVisible(!name.empty());
+    ShowName(chart);
     showing_ = false;
     UpdateButtons();
+}
+
+void ChartEditor::ShowName(const std::optional<lift::LoadChart>& chart) {
+    chart_ = chart;
+    ShowCaptions();
 }
 
 void ChartEditor::MarkCells(std::optional<lift::GridCell> read, std::optional<lift::GridCell> bad, bool marked) {

@@ -28,8 +28,12 @@ public:
 
     void ApplyLanguage(const LiftText& text);
     // The grid as typed, with one empty row and column beyond it to type
-    // into; the units in the headers; the chart's name.
-    void ShowGrid(const lift::ChartGrid& grid, lift::UnitSystem system, const std::string& name);
+    // into; the units in the headers; the chart's name, marked when edited
+    // (no chart: nullopt).
+    void ShowGrid(const lift::ChartGrid& grid, lift::UnitSystem system, const std::optional<lift::LoadChart>& chart);
+    // The chart's name above the grid, marked when edited; none without a
+    // chart or a name.
+    void ShowName(const std::optional<lift::LoadChart>& chart);
     // The cell read for the figures and the first unusable cell, in the
     // grid's rows and columns.
     void MarkCells(std::optional<lift::GridCell> read, std::optional<lift::GridCell> bad, bool marked);
@@ -58,6 +62,9 @@ private:
     int CurrentRow() const;
     int CurrentColumn() const;
     void UpdateButtons();
+    // The texts that follow the language: the chart's caption and the
+    // headers of the boom length row and the radius column.
+    void ShowCaptions();
 
     QTableWidget* table_ = nullptr;
     ChartPlotView* plot_ = nullptr;
@@ -67,5 +74,7 @@ private:
     QMenu* libraryMenu_ = nullptr;
     LiftText text_;
     std::size_t rows_ = 0, columns_ = 0;  // of the grid as typed
+    lift::UnitSystem system_ = lift::UnitSystem::Metric;
+    std::optional<lift::LoadChart> chart_;  // for its name and mark
     bool showing_ = false;
 };

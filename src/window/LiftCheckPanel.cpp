@@ -18,7 +18,8 @@
 #include "window/LiftPanelPaint.h"
 #include "window/NumberFieldEditing.h"
 #include "window/NumberKeys.h"
-#include "platform/NumberText.h"
+#include "lift/MatSpread.h"
+#include "lift/WindCheck.h"
 
 using lift::LiftEdit;
 using namespace LiftPanelPaint;
@@ -179,7 +180,7 @@ void LiftCheckPanel::BuildPadGroup(QVBoxLayout* column) {
                               {LiftEdit::MatThickness, "edtLiftMatThickness"},
                               {LiftEdit::MatSpread, "edtLiftMatSpread"}})
         AddEdit(grpPad_, s.edit, s.name);
-    Edit(LiftEdit::MatSpread)->setPlaceholderText(QString::fromStdString(NumberText::FormatNumber("0.0#", 1.0)));
+    Edit(LiftEdit::MatSpread)->setPlaceholderText(QString::fromStdString(DefaultFactorText(lift::kDefaultMatSpread)));
 }
 
 void LiftCheckPanel::BuildTracksGroup(QVBoxLayout* column) {
@@ -202,7 +203,7 @@ void LiftCheckPanel::BuildWindGroup(QVBoxLayout* column) {
         AddEdit(grpWind_, s.edit, s.name);
     // The value an empty edit stands for, greyed where it would be typed.
     Edit(LiftEdit::WindDragCoefficient)
-        ->setPlaceholderText(QString::fromStdString(NumberText::FormatNumber("0.0#", 1.2)));
+        ->setPlaceholderText(QString::fromStdString(DefaultFactorText(lift::kDefaultDragCoefficient)));
 }
 
 QGroupBox* LiftCheckPanel::AddGroup(QVBoxLayout* column, const char* name) {
@@ -278,7 +279,8 @@ bool LiftCheckPanel::eventFilter(QObject* watched, QEvent* e) {
     return QWidget::eventFilter(watched, e);
 }
 
-void LiftCheckPanel::ApplyLanguage(const LiftText& text) {
+void LiftCheckPanel::ApplyLanguage(const LiftText& language) {
+    const LiftText text = WithFormulaNumbers(language);
     grpFigures_->setTitle(Q(text("lift.figures")));
     liftPlan_->setText(Q(text("liftplan.button")));
     grpHook_->setTitle(Q(text("lift.hookload")));
@@ -352,7 +354,7 @@ void LiftCheckPanel::ShowForm(const lift::LiftForm& form) {
     cboForceSource_->setCurrentIndex(in.padForceSource == lift::PadForceSource::Estimated ? 1 : 0);
     cboShare_->setCurrentIndex(in.outriggerShare == lift::OutriggerShare::Full ? 0 : 1);
     cboPadShape_->setCurrentIndex(in.padShape == lift::PadShape::Round ? 1 : 0);
-    chart_->ShowGrid(form.grid(), form.unitSystem(), in.chart ? in.chart->name : std::string());
+    chart_->ShowGrid(form.grid(), form.unitSystem(), in.chart);
     showing_ = false;
 }
 

@@ -69,7 +69,8 @@ void MainWindow::LiftChartExport() {
                                  QString::fromStdString(Lookup("lift.chart.nochart")));
         return;
     }
-    const std::string name = LiftFormData.inputs().chart->name;
+    // An edited chart is not offered under the supplier's chart's name.
+    const std::string name = ChartShownName(*LiftFormData.inputs().chart, LiftLookup());
     const QString suggested = PlanDialogFolder(PlanPath) + "/" +
                               QString::fromStdString(name.empty() ? Lookup("lift.chart.filename") : name) + ".csv";
     const QString path = QFileDialog::getSaveFileName(this, QString::fromStdString(Lookup("lift.chart.export.title")),
@@ -102,7 +103,7 @@ void MainWindow::LiftChartSave() {
         this, QString::fromStdString(Lookup("lift.chart.save.title")),
         Filled(QString::fromStdString(Lookup("lift.chart.save.name")),
                QString::fromStdString(Lookup(CraneNameKey(type)))),
-        QLineEdit::Normal, QString::fromStdString(LiftFormData.inputs().chart->name), &ok);
+        QLineEdit::Normal, QString::fromStdString(ChartShownName(*LiftFormData.inputs().chart, LiftLookup())), &ok);
     if (!ok || name.trimmed().isEmpty()) return;
     const std::vector<std::string> names = ChartLibrary().Names(type);
     if (std::find(names.begin(), names.end(), name.trimmed().toStdString()) != names.end() &&
@@ -117,6 +118,8 @@ bool MainWindow::SaveChartToLibrary(const QString& name) {
     if (!LiftFormData.inputs().chart) return false;
     lift::LoadChart chart = *LiftFormData.inputs().chart;
     chart.name = name.toStdString();
+    // Kept under a name, it is that name's chart as it stands.
+    chart.edited = false;
     if (!chart.craneType) chart.craneType = Setup.type;
     QString error;
     if (!ChartLibrary().Save(chart, &error)) {
@@ -127,6 +130,7 @@ bool MainWindow::SaveChartToLibrary(const QString& name) {
     // The plan's chart now goes by the name it is kept under.
     LiftFormData.choices().chart->name = chart.name;
     LiftFormData.choices().chart->craneType = chart.craneType;
+    LiftFormData.choices().chart->edited = false;
     ShowLiftForm();
     LiftInputsChanged(false);
     ShowChartLibrary();

@@ -294,9 +294,12 @@ void MainWindow::LiftTableEdited(int row, int column, const QString& text) {
     LiftFormData.setGridText(static_cast<std::size_t>(row), static_cast<std::size_t>(column), text.toStdString());
     NoteCapacityCraneType();
     NoteChartCraneType();
-    // The grid keeps one empty row and column beyond what is typed.
+    // The grid keeps one empty row and column beyond what is typed; the
+    // cell typed may have made the chart an edited one.
     if (LiftFormData.grid().rows() != rowsBefore || LiftFormData.grid().columns() != columnsBefore)
         LiftPanel->ShowForm(LiftFormData);
+    else
+        LiftPanel->Chart()->ShowName(LiftFormData.inputs().chart);
     LiftInputsChanged(false);
 }
 
