@@ -1,4 +1,5 @@
-// Where the load chart's CSV dialogs open, on the real window offscreen.
+// Where the load chart's CSV dialogs and the plan's own dialogs open, on the
+// real window offscreen.
 // Fault caught: an untitled plan's dialogs opened in the folder the program
 // was started from ("/" from the desktop menu) instead of the user's
 // documents folder, and a saved plan's must open beside the plan.
@@ -85,11 +86,14 @@ TEST_F(ChartDialogFolder, UntitledInTheDocumentsFolderSavedBesideThePlan) {
             ASSERT_TRUE(w.SavePlanTo(QDir(plans).filePath("site.vvplan")));
         }
         const QString expected = saved ? plans : documents;
-        for (const char* button : {"btnLiftChartImport", "btnLiftChartExport"}) {
+        // The plan's own Open and Save As, too.
+        for (const char* button : {"btnLiftChartImport", "btnLiftChartExport", "tbOpenPlan", "tbSavePlanAs"}) {
             SCOPED_TRACE(button);
             auto* b = w.findChild<QToolButton*>(button);
             ASSERT_NE(b, nullptr);
             ASSERT_TRUE(b->isEnabled());
+            // No question about unsaved changes before the plan's Open.
+            w.UndoHistory().Stack().setClean();
             const FolderCatcher catcher;
             b->click();
             EXPECT_EQ(catcher.Folder().toStdString(), expected.toStdString());

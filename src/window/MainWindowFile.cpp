@@ -3,6 +3,7 @@
 // change is lost, and autosave with the offer to recover after a crash.
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -19,6 +20,7 @@
 #include "document/RecoveryFile.h"
 #include "document/Settings.h"
 #include "window/LiftCheckPanel.h"
+#include "window/DialogFolder.h"
 #include "window/MainWindow.h"
 #include "window/NumberFieldEditing.h"
 
@@ -154,7 +156,7 @@ void MainWindow::tbOpenPlanClick() {
     // The dialogs' titles are the actions' plain names; the keys stay in the
     // tooltips, as a title bar would cut them off.
     const QString path = QFileDialog::getOpenFileName(this, QString::fromStdString(Lookup("plan.open.title")),
-                                                      QFileInfo(PlanPath).path(), PlanFilter(*this));
+                                                      PlanDialogFolder(PlanPath), PlanFilter(*this));
     if (!path.isEmpty()) OpenPlanFile(path);
 }
 
@@ -208,7 +210,9 @@ bool MainWindow::MayOverwritePlanFile() {
 
 bool MainWindow::tbSavePlanAsClick() {
     QString path = QFileDialog::getSaveFileName(this, QString::fromStdString(Lookup("plan.saveas.title")),
-                                                PlanPath.isEmpty() ? QStringLiteral("plan.vvplan") : PlanPath,
+                                                PlanPath.isEmpty()
+                                                    ? QDir(PlanDialogFolder(PlanPath)).filePath("plan.vvplan")
+                                                    : PlanPath,
                                                 PlanFilter(*this));
     if (path.isEmpty()) return false;
     if (QFileInfo(path).suffix().isEmpty()) path += QStringLiteral(".vvplan");
