@@ -1,5 +1,6 @@
 #include "sheet/PageLayout.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/Util.h"
@@ -37,6 +38,25 @@ PageLayout ComputePageLayout(int W, int H, int pageWidthMM) {
     p.logoBox = {TruncToInt(W - kLogoW * k - kMargin * k), TruncToInt(kMargin * k + kHeader * k), right,
                  TruncToInt(kMargin * k + kHeader * k + kLogoH * k)};
     p.logoPicture = {TruncToInt(p.logoBox.L + k), TruncToInt(p.logoBox.T + k), TruncToInt(p.logoBox.R - k), TruncToInt(p.logoBox.B - k)};
+    return p;
+}
+
+void ReserveVerdictBand(PageLayout& page, int height) {
+    if (page.k <= 0 || height <= 0) return;
+    const int top = std::max(page.area.T, page.sheet.T - height);
+    page.verdict = {page.frame.L, top, page.frame.R, page.sheet.T};
+    page.area.B = top;
+}
+
+PageLayout ComputeFollowPageLayout(int W, int H, int pageWidthMM) {
+    PageLayout p = ComputePageLayout(W, H, pageWidthMM);
+    if (p.k <= 0) return p;
+    const double k = p.k;
+    p.sheet.T = TruncToInt(p.frame.B - kIdentityStripMM * k);
+    const int inset = TruncToInt(3 * k);
+    p.area = {p.frame.L + inset, p.headerY + inset, p.frame.R - inset, p.sheet.T - inset};
+    p.logoBox = {};
+    p.logoPicture = {};
     return p;
 }
 

@@ -22,6 +22,7 @@ struct PageLayout {
     int framePen = 2;      // device units, whatever the resolution
     PixelRect logoBox;         // 40 x 10 mm below the header at the right
     PixelRect logoPicture;     // the logo box shrunk by 1 mm on every side
+    PixelRect verdict;         // the first page's verdict band above the sheet block; empty elsewhere
 };
 
 // Height of the sheet block in millimetres, the same on every paper size so
@@ -32,6 +33,19 @@ constexpr double kSheetBlockMM = 52;
 // millimetres (the preview is a scaled image of the printed page, so it uses
 // the printer's size too). A size of 0 mm gives an all-zero layout.
 PageLayout ComputePageLayout(int W, int H, int pageWidthMM);
+
+// The first page with room for the verdict band of height device units
+// between the drawing and the sheet block: the drawing area ends above it.
+void ReserveVerdictBand(PageLayout& page, int height);
+
+// Height of the identity strip along the foot of the pages after the first
+// (title, reference, revision, page n of m), in millimetres.
+constexpr double kIdentityStripMM = 10;
+
+// A page after the first: the frame and header as on the first, the
+// identity strip as its sheet block, and the area between for the flow of
+// calculations or lift plan, kept 3 mm from the frame.
+PageLayout ComputeFollowPageLayout(int W, int H, int pageWidthMM);
 
 struct PreviewPlacement {
     int left = 0, top = 0, width = 0, height = 0;

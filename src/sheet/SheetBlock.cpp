@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "sheet/DrawingScale.h"
 #include "platform/NumberText.h"
@@ -255,6 +256,60 @@ public:
         FittedRows(block, rows, top);
     }
 
+    // How many of the lift check's rows the block holds at a legible size:
+    // all of them at the largest size that holds them all (the plot below
+    // where it then has room), else as many as the least legible size
+    // holds with a line below saying where the rest go on.
+    LiftBlockFit Fit(const PixelRect& block, const std::vector<std::pair<std::string, std::string>>& rows,
+                     bool hasPlot, int leastFont) {
+        const int top = block.T + s.headerHeight + s.pad / 2;
+        const int bottom = block.B - s.pad / 2;
+        const int leastPlot = static_cast<int>(kPlotLeastMM * s.k);
+        LiftBlockFit fit;
+        for (const double scale : kShrinkSteps) {
+            if (static_cast<int>(s.dataFont * scale) < leastFont && scale != kShrinkSteps.front()) break;
+            const WrappedRows laid = LayRows(block, rows, scale);
+            if (laid.cut || laid.height > bottom - top) {
+                fit.scale = scale;
+                continue;
+            }
+            fit = {rows.size(), false, scale};
+            const int plotTop = top + laid.height + (rows.empty() ? 0 : s.pad);
+            fit.plot = hasPlot && bottom - plotTop >= leastPlot && scale >= kPlotLeastLineScale;
+            return fit;
+        }
+        // The rows that fit at the last size tried, one line kept for the
+        // note that the rest continue.
+        const WrappedRows laid = LayRows(block, rows, fit.scale);
+        int y = top + laid.lineHeight;
+        fit.rows = 0;
+        for (const WrappedRow& row : laid.rows) {
+            y += RowHeight(row, laid.lineHeight);
+            if (y > bottom) break;
+            ++fit.rows;
+        }
+        return fit;
+    }
+
+    void LiftRows(const PixelRect& block, const std::vector<std::pair<std::string, std::string>>& rows,
+                  const LiftBlockFit& fit, const ChartPlot* plot) {
+        const int top = Heading(block, "sheet.liftcheck") + s.pad / 2;
+        const int bottom = block.B - s.pad / 2;
+        const std::vector<std::pair<std::string, std::string>> shown(rows.begin(),
+                                                                     rows.begin() + static_cast<long>(fit.rows));
+        const WrappedRows laid = LayRows(block, shown, fit.scale);
+        DrawRows(block, laid, top, bottom);
+        if (fit.rows < rows.size()) {
+            c.SetFontHeight(laid.font);
+            c.SetFontBold(true);
+            c.TextOut(block.L + s.pad, top + laid.height, FitText(c, T("sheet.continued"), block.R - block.L - 2 * s.pad));
+            c.SetFontBold(false);
+        } else if (fit.plot && plot) {
+            const int plotTop = top + laid.height + (rows.empty() ? 0 : s.pad);
+            DrawChartPlot(c, {block.L + s.pad, plotTop, block.R - s.pad, bottom}, *plot);
+        }
+    }
+
     struct WrappedRow {
         std::vector<std::string> caption;
         // One line beside or below the caption; a value wider than the
@@ -270,6 +325,11 @@ public:
         int height = 0;  // of all rows
         bool cut = false;  // a caption ends in an ellipsis
     };
+
+    static int RowHeight(const WrappedRow& row, int lineHeight) {
+        const int captionLines = std::max<int>(1, static_cast<int>(row.caption.size()));
+        return (captionLines + (row.valueBelow ? static_cast<int>(row.value.size()) : 0)) * lineHeight;
+    }
 
     // The rows laid out at a share of the data font.
     WrappedRows LayRows(const PixelRect& block, const std::vector<std::pair<std::string, std::string>>& rows,
@@ -394,7 +454,7 @@ std::string CraneTypeKey(int type) {
 }
 
 void DrawSheetBlock(Canvas& canvas, const SheetLayout& s, const SheetFields& f, const CraneData& crane,
-                    const SheetText& text, const SheetScaleMark& scale) {
+                    const SheetText& text, const SheetScaleMark& scale, const LiftBlockFit* fit) {
     if (s.block.R <= s.block.L || s.block.B <= s.block.T) return;
     canvas.SetPenMode(PenMode::Copy);
     canvas.SetPenStyle(PenStyle::Solid);
@@ -432,9 +492,20 @@ void DrawSheetBlock(Canvas& canvas, const SheetLayout& s, const SheetFields& f, 
              {text("sheet.chassis"), crane.chassis},
              {text("radius"), crane.radius},
              {text("radiusheight"), crane.radiusHeight}});
-    if (crane.liftPlot)
+    if (fit)
+        p.LiftRows(s.liftBlock, crane.liftCheck, *fit, crane.liftPlot ? &*crane.liftPlot : nullptr);
+    else if (crane.liftPlot)
         p.LiftCheck(s.liftBlock, crane.liftCheck, *crane.liftPlot);
     else
         p.WrappedTable(s.liftBlock, "sheet.liftcheck", crane.liftCheck);
     canvas.SetFontColor(Colors::Black);
+}
+
+LiftBlockFit FitLiftBlock(Canvas& canvas, const SheetLayout& s, const CraneData& crane, const SheetText& text) {
+    if (s.block.R <= s.block.L || s.block.B <= s.block.T) return {};
+    canvas.SetFontName("Arial");
+    BlockPainter p(canvas, s, text);
+    // 6 points on paper, the least a line that is signed is set at.
+    const int least = static_cast<int>(std::ceil(6.0 / 72.0 * 25.4 * s.k));
+    return p.Fit(s.liftBlock, crane.liftCheck, crane.liftPlot.has_value(), least);
 }

@@ -49,8 +49,22 @@ using SheetText = std::function<std::string(const std::string& key)>;
 // The language key naming a built-in crane type (0..5); "" for others.
 std::string CraneTypeKey(int type);
 
+// What the first page's lift block holds of the lift check: its first rows
+// at a share of the block's data font no smaller than 6 points, and the
+// chart's plot below them where they all fit and leave it room. The rest
+// continue on the calculations page.
+struct LiftBlockFit {
+    std::size_t rows = 0;
+    bool plot = false;
+    double scale = 1;
+};
+LiftBlockFit FitLiftBlock(Canvas& canvas, const SheetLayout& layout, const CraneData& crane, const SheetText& text);
+
+// With a fit, the lift block holds that many rows (and the plot where it
+// fits) and says where the rest continue; without one, every row at
+// whatever size holds them, as the block always printed them.
 void DrawSheetBlock(Canvas& canvas, const SheetLayout& layout, const SheetFields& fields, const CraneData& crane,
-                    const SheetText& text, const SheetScaleMark& scale = {});
+                    const SheetText& text, const SheetScaleMark& scale = {}, const LiftBlockFit* fit = nullptr);
 
 // The text, shortened with an ellipsis where it is wider than width.
 std::string FitText(Canvas& canvas, const std::string& text, int width);
