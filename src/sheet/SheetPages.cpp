@@ -24,6 +24,22 @@ void AddFlowPages(SheetPageSet& set, SheetPageKind kind, const std::vector<FlowI
 
 }  // namespace
 
+SheetContent SheetContentOf(const PlanState& plan, const PlanFigures& figures, const LiftText& text,
+                            const std::string& cutAtScale) {
+    SheetContent content;
+    content.crane = figures.crane;
+    const PlanVerdict verdict = JudgePlan(plan, figures.lift, clearance::MeasureClearance(figures.boomMetres, plan),
+                                          figures.liftContext.crawler);
+    content.verdict = VerdictWords(verdict, plan, figures, text, cutAtScale);
+    content.liftPlan = plan.liftPlan;
+    const lift::UnitSystem system = figures.liftContext.system;
+    if (plan.lift.load)
+        content.facts.load = LiftFigure(lift::Quantity::Mass, system, *plan.lift.load) + " (" +
+                             text(std::string("lift.source.") + lift::WeightSourceKey(plan.lift.loadSource)) + ")";
+    if (figures.lift.windSpeedAllowed) content.facts.allowedWind = SpeedFigure(system, *figures.lift.windSpeedAllowed);
+    return content;
+}
+
 SheetPageSet PlanSheetPages(Canvas& canvas, int W, int H, int pageWidthMM, const SheetContent& content,
                             const SheetText& text) {
     SheetPageSet set;

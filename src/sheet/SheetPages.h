@@ -10,6 +10,7 @@
 
 #include "plan/LiftPlanSections.h"
 #include "sheet/PageLayout.h"
+#include "sheet/PlanFigures.h"
 #include "sheet/SheetBlock.h"
 #include "sheet/SheetFlow.h"
 #include "sheet/SheetLayout.h"
@@ -22,6 +23,13 @@ struct SheetContent {
     LiftPlanSections liftPlan;
     LiftPlanFacts facts;
 };
+
+// The content of a plan's sheet from its figures: the verdict measured
+// against every obstacle and power line, the lift plan's sections, the load
+// with its source and the wind the check allows. cutAtScale: the scale a
+// drawing cut by it was printed at, empty when it holds everything.
+SheetContent SheetContentOf(const PlanState& plan, const PlanFigures& figures, const LiftText& text,
+                            const std::string& cutAtScale = {});
 
 enum class SheetPageKind { Drawing, Calculations, LiftPlan };
 
