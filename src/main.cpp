@@ -102,6 +102,7 @@ PageSetup ExportPage(const CommandLine::ExportRequest& request) {
     if (request.page) setup.paper = PaperFromName(*request.page).value_or(SheetPaper::A4);
     setup.landscape = request.landscape;
     if (request.dpi) setup.dpi = *request.dpi;
+    setup.sheetPage = request.sheetPage;
     return setup;
 }
 

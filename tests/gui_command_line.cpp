@@ -26,6 +26,7 @@
 #include "sheet/PageLayout.h"
 #include "document/PlanFileIO.h"
 #include "page/SheetExport.h"
+#include "sheet/SheetPages.h"
 #include "window/MainWindow.h"
 #include <QDateTime>
 #include <QFileInfo>
@@ -93,7 +94,9 @@ bool HavePdfText() { return !QStandardPaths::findExecutable("pdftotext").isEmpty
 double WatermarkShare(const QImage& page, int pageWidthMM) {
     const PageLayout layout = ComputePageLayout(page.width(), page.height(), pageWidthMM);
     long grey = 0, all = 0;
-    for (int y = layout.area.T + 2; y < layout.area.B - 2; ++y) {
+    // The upper half of the drawing area: the verdict's band, grey where a
+    // check is not made, takes the foot of it.
+    for (int y = layout.area.T + 2; y < (layout.area.T + layout.area.B) / 2; ++y) {
         for (int x = layout.area.L + 2; x < layout.area.R - 2; ++x) {
             const QRgb p = page.pixel(x, y);
             ++all;
@@ -676,7 +679,8 @@ TEST_F(ProgramCommandLine, WindowAndCommandLinePrintTheSameFigures) {
         QString error;
         const QString plan = Path("typed.vvplan");
         ASSERT_TRUE(WritePlanFile(plan, window.CurrentPlan(), &error));
-        ASSERT_TRUE(ExportSheet(window.Composer(), window.Sheet(), typed, Path("window.pdf"), PageSetup{}, &error))
+        ASSERT_TRUE(ExportSheet(window.Composer(), window.Sheet(), window.CurrentSheetContent(), Path("window.pdf"),
+                                PageSetup{}, &error))
             << error.toStdString();
         const Finished run = Program({"--export", Path("program.pdf"), plan});
         ASSERT_EQ(run.status, 0) << run.err.toStdString();
@@ -860,12 +864,22 @@ TEST_F(ProgramCommandLine, WindowSheetAndReportGiveTheSameFigures) {
                 EXPECT_EQ(liftReport["padPressure"], JsonFigure(lift.padPressure));
                 EXPECT_EQ(liftReport["capacityStale"].isNull(), !lift.capacityStale);
 
-                // The sheet prints the window's crane data, lift lines included.
-                const Finished sheet = Program(QStringList{"--export", Path("sheet.svg"), file} + language);
-                ASSERT_EQ(sheet.status, 0) << sheet.err.toStdString();
-                QFile svg(Path("sheet.svg"));
-                ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
-                const QString drawn = QString::fromUtf8(svg.readAll());
+                // The sheet prints the window's crane data, lift lines
+                // included, on its first page and the calculations after it.
+                QString drawn;
+                for (int page = 1;; ++page) {
+                    const Finished sheet = Program(QStringList{"--export", Path("sheet.svg"), file, "--sheet-page",
+                                                               QString::number(page)} +
+                                                   language);
+                    if (page > 1 && sheet.status != 0) {
+                        EXPECT_TRUE(sheet.err.contains("has no page")) << sheet.err.toStdString();
+                        break;
+                    }
+                    ASSERT_EQ(sheet.status, 0) << sheet.err.toStdString();
+                    QFile svg(Path("sheet.svg"));
+                    ASSERT_TRUE(svg.open(QIODevice::ReadOnly));
+                    drawn += QString::fromUtf8(svg.readAll());
+                }
                 EXPECT_EQ(shown.radius, window.lblInfoRadius->text().toStdString() + " " + window.UnitLabel());
                 std::vector<std::string> rows = {shown.craneType,       shown.mainBoomLength, shown.mainBoomAngle,
                                                  shown.extensionLength, shown.outriggers,     shown.pivotAxle,

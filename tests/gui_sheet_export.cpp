@@ -33,6 +33,7 @@
 
 #include "document/PlanHistory.h"
 #include "page/SheetExport.h"
+#include "sheet/SheetPages.h"
 #include "window/MainWindow.h"
 #include "platform/NumberText.h"
 
@@ -70,7 +71,7 @@ struct Sheet : ::testing::Test {
     }
     QString path(const QString& name) const { return dir.filePath(name); }
     bool exportTo(const QString& file, const PageSetup& setup, QString* error = nullptr) {
-        return ExportSheet(w->Composer(), w->Sheet(), w->CurrentCraneData(), file, setup, error);
+        return ExportSheet(w->Composer(), w->Sheet(), w->CurrentSheetContent(), file, setup, error);
     }
     void openPreviewWithoutPrinter() {
         w->ForgetPrinters();

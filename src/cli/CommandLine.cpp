@@ -11,6 +11,7 @@ const QString kExport = QStringLiteral("export");
 const QString kPage = QStringLiteral("page");
 const QString kLandscape = QStringLiteral("landscape");
 const QString kDpi = QStringLiteral("dpi");
+const QString kSheetPage = QStringLiteral("sheet-page");
 const QString kScale = QStringLiteral("scale");
 const QString kNoWatermark = QStringLiteral("no-watermark");
 const QString kLanguage = QStringLiteral("language");
@@ -45,6 +46,10 @@ CommandLine::CommandLine(const QStringList& arguments) {
     parser_.addOption({kDpi, QStringLiteral("Resolution of an exported picture, dots per inch (%1..%2).")
                                  .arg(kMinDpi)
                                  .arg(kMaxDpi),
+                       QStringLiteral("n")});
+    parser_.addOption({kSheetPage,
+                       QStringLiteral("The page of the sheet an SVG or PNG holds, 1 the first (default); a PDF "
+                                      "holds every page."),
                        QStringLiteral("n")});
     parser_.addOption({kScale,
                        QStringLiteral("Scale of the exported drawing: view (as in the window's view), fit (the "
@@ -97,7 +102,7 @@ QString CommandLine::Check() {
             return QStringLiteral("--language takes de or en, not '%1'.").arg(language);
     }
     if (!exporting) {
-        for (const QString& name : {kPage, kLandscape, kDpi, kScale, kNoWatermark})
+        for (const QString& name : {kPage, kLandscape, kDpi, kSheetPage, kScale, kNoWatermark})
             if (parser_.isSet(name)) return QStringLiteral("--%1 belongs to --export.").arg(name);
     }
     if (report) {
@@ -125,6 +130,12 @@ QString CommandLine::Check() {
             if (!number || dpi < kMinDpi || dpi > kMaxDpi)
                 return QStringLiteral("--dpi takes a whole number from %1 to %2.").arg(kMinDpi).arg(kMaxDpi);
             export_.dpi = dpi;
+        }
+        if (parser_.isSet(kSheetPage)) {
+            bool number = false;
+            const int page = parser_.value(kSheetPage).toInt(&number);
+            if (!number || page < 1) return QStringLiteral("--sheet-page takes a whole number from 1.");
+            export_.sheetPage = page;
         }
         if (parser_.isSet(kScale)) {
             export_.scale = ParseSheetScale(parser_.value(kScale).toStdString());

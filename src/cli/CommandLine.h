@@ -24,6 +24,7 @@ public:
         std::optional<QString> page;  // one of ExportPageNames
         bool landscape = false;
         std::optional<int> dpi;
+        int sheetPage = 1;  // the page an SVG or PNG holds
         std::optional<SheetScale> scale;
         bool noWatermark = false;
     };

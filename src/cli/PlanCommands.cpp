@@ -12,6 +12,7 @@
 #include "sheet/LanguageTable.h"
 #include "sheet/PlanFigures.h"
 #include "sheet/PlanVerdict.h"
+#include "sheet/SheetPages.h"
 #include "sheet/ClearanceLine.h"
 #include "sheet/PlanScene.h"
 #include "startup/BuiltInResources.h"
@@ -170,7 +171,11 @@ int ExportPlanSheet(const QString& output, const PlanReadResult& read, const Pag
         return language.Lookup(key);
     });
     QString error;
-    if (ExportSheet(scene.Composer(), plan.sheet, figures.crane, output, setup, &error)) return 0;
+    if (ExportSheet(scene.Composer(), plan.sheet, SheetContentOf(plan, figures, [&language](const std::string& key) {
+                        return language.Lookup(key);
+                    }),
+                    output, setup, &error))
+        return 0;
     PrintProgramError(error);
     return 1;
 }

@@ -23,30 +23,50 @@ bool Fail(QString* error, const QString& why) {
     return false;
 }
 
-// Paints the page on device, which is W x H pixels for the chosen paper.
-bool Paint(SceneComposer& planer, QPaintDevice& device, int W, int H, const PageSetup& setup, const SheetFields& fields,
-           const CraneData& crane) {
+// Why drawing the pages failed: the device took no painter, or the page
+// asked for is not one the sheet has.
+enum class Painted { Ok, NoDevice, NoSuchPage };
+
+// Paints the sheet's pages on device, which is W x H pixels for the chosen
+// paper: every page with a page break between them (a PDF), or only the page
+// the setup asks for (SVG, PNG). pageCount tells how many the sheet has.
+Painted Paint(SceneComposer& planer, QPaintDevice& device, int W, int H, const PageSetup& setup,
+              const SheetFields& fields, const SheetContent& content, QPdfWriter* everyPage, int& pageCount) {
     QtCanvas canvas;
     canvas.Attach(&device);
-    if (!canvas.IsAttached()) return false;
-    DrawPage(planer, canvas, device, W, H, SheetPageWidthMM(setup), fields, crane);
+    if (!canvas.IsAttached()) return Painted::NoDevice;
+    const int widthMM = SheetPageWidthMM(setup);
+    const SheetPageSet pages = PlanPages(planer, canvas, W, H, widthMM, content);
+    pageCount = static_cast<int>(pages.pages.size());
+    if (everyPage) {
+        for (int i = 0; i < pageCount; ++i) {
+            if (i > 0) everyPage->newPage();
+            DrawPage(planer, canvas, device, W, H, widthMM, fields, content, pages, i);
+        }
+    } else {
+        if (setup.sheetPage < 1 || setup.sheetPage > pageCount) {
+            canvas.Detach();
+            return Painted::NoSuchPage;
+        }
+        DrawPage(planer, canvas, device, W, H, widthMM, fields, content, pages, setup.sheetPage - 1);
+    }
     canvas.Detach();
-    return true;
+    return Painted::Ok;
 }
 
-bool WritePdf(SceneComposer& planer, QSaveFile& file, const PageSetup& setup, const SheetFields& fields,
-              const CraneData& crane) {
+Painted WritePdf(SceneComposer& planer, QSaveFile& file, const PageSetup& setup, const SheetFields& fields,
+                 const SheetContent& content, int& pageCount) {
     QPdfWriter writer(&file);
     writer.setCreator(QStringLiteral("Liftora Viva-Vizizav"));
     writer.setTitle(QString::fromStdString(fields.title));
     writer.setResolution(kVectorDpi);
     writer.setPageLayout(SheetPageLayout(setup));
     const QSize size = SheetPagePixels(setup, kVectorDpi);
-    return Paint(planer, writer, size.width(), size.height(), setup, fields, crane);
+    return Paint(planer, writer, size.width(), size.height(), setup, fields, content, &writer, pageCount);
 }
 
-bool WriteSvg(SceneComposer& planer, QSaveFile& file, const PageSetup& setup, const SheetFields& fields,
-              const CraneData& crane) {
+Painted WriteSvg(SceneComposer& planer, QSaveFile& file, const PageSetup& setup, const SheetFields& fields,
+                 const SheetContent& content, int& pageCount) {
     // SVG user units are 1/96 inch; at a finer grid the generator keeps the
     // physical size through width and height in millimetres.
     QSvgGenerator svg;
@@ -56,20 +76,21 @@ bool WriteSvg(SceneComposer& planer, QSaveFile& file, const PageSetup& setup, co
     svg.setSize(size);
     svg.setViewBox(QRect(QPoint(0, 0), size));
     svg.setTitle(QString::fromStdString(fields.title));
-    return Paint(planer, svg, size.width(), size.height(), setup, fields, crane);
+    return Paint(planer, svg, size.width(), size.height(), setup, fields, content, nullptr, pageCount);
 }
 
-bool WritePng(SceneComposer& planer, QSaveFile& file, const PageSetup& setup, const SheetFields& fields,
-              const CraneData& crane) {
+Painted WritePng(SceneComposer& planer, QSaveFile& file, const PageSetup& setup, const SheetFields& fields,
+                 const SheetContent& content, int& pageCount) {
     const QSize size = SheetPagePixels(setup, setup.dpi);
     QImage image(size, QImage::Format_RGB32);
-    if (image.isNull()) return false;
+    if (image.isNull()) return Painted::NoDevice;
     const int dotsPerMetre = static_cast<int>(std::lround(setup.dpi / 0.0254));
     image.setDotsPerMeterX(dotsPerMetre);
     image.setDotsPerMeterY(dotsPerMetre);
     image.fill(Qt::white);
-    if (!Paint(planer, image, size.width(), size.height(), setup, fields, crane)) return false;
-    return image.save(&file, "PNG");
+    const Painted painted = Paint(planer, image, size.width(), size.height(), setup, fields, content, nullptr, pageCount);
+    if (painted != Painted::Ok) return painted;
+    return image.save(&file, "PNG") ? Painted::Ok : Painted::NoDevice;
 }
 }  // namespace
 
@@ -103,7 +124,7 @@ int SheetPageWidthMM(const PageSetup& setup) {
     return static_cast<int>(std::lround(SheetPageLayout(setup).fullRect(QPageLayout::Millimeter).width()));
 }
 
-bool ExportSheet(SceneComposer& planer, const SheetFields& fields, const CraneData& crane, const QString& path,
+bool ExportSheet(SceneComposer& planer, const SheetFields& fields, const SheetContent& content, const QString& path,
                  const PageSetup& setup, QString* error) {
     const QString suffix = QFileInfo(path).suffix().toLower();
     if (suffix != "pdf" && suffix != "svg" && suffix != "png")
@@ -117,15 +138,21 @@ bool ExportSheet(SceneComposer& planer, const SheetFields& fields, const CraneDa
     auto failedOn = [&](const QSaveFile& f) { return Fail(error, QStringLiteral("%1: %2").arg(path, f.errorString())); };
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) return failedOn(file);
-    bool ok = false;
+    int pageCount = 0;
+    Painted painted = Painted::NoDevice;
     if (suffix == "pdf")
-        ok = WritePdf(planer, file, setup, fields, crane);
+        painted = WritePdf(planer, file, setup, fields, content, pageCount);
     else if (suffix == "svg")
-        ok = WriteSvg(planer, file, setup, fields, crane);
+        painted = WriteSvg(planer, file, setup, fields, content, pageCount);
     else
-        ok = WritePng(planer, file, setup, fields, crane);
-    if (!ok) {
+        painted = WritePng(planer, file, setup, fields, content, pageCount);
+    if (painted != Painted::Ok) {
         file.cancelWriting();
+        if (painted == Painted::NoSuchPage)
+            return Fail(error, QStringLiteral("%1: the sheet has no page %2 (it has %3)")
+                                   .arg(path)
+                                   .arg(setup.sheetPage)
+                                   .arg(pageCount));
         return Fail(error, QStringLiteral("The page could not be drawn into %1.").arg(path));
     }
     if (!file.commit()) return failedOn(file);

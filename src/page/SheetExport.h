@@ -9,7 +9,7 @@
 #include <optional>
 
 class SceneComposer;
-struct CraneData;
+struct SheetContent;
 struct SheetFields;
 
 enum class SheetPaper { A4, A3, Letter, Legal };
@@ -18,6 +18,8 @@ struct PageSetup {
     SheetPaper paper = SheetPaper::A4;
     bool landscape = false;
     int dpi = 300;  // PNG only; PDF and SVG are vectors
+    // The page an SVG or PNG holds, 1 the first; a PDF holds every page.
+    int sheetPage = 1;
 };
 
 // "A4", "A3", "Letter", "Legal" (any case); nullopt for other names.
@@ -31,7 +33,8 @@ QSize SheetPagePixels(const PageSetup& setup, int dpi);
 int SheetPageWidthMM(const PageSetup& setup);
 
 // Writes the sheet to path atomically (the file appears complete or not at
-// all). The planner needs its form (the window or another SceneForm).
-// On failure returns false and, if error is given, says why.
-bool ExportSheet(SceneComposer& planer, const SheetFields& fields, const CraneData& crane, const QString& path,
+// all): a PDF with every page, an SVG or PNG with the setup's sheetPage. The
+// planner needs its form (the window or another SceneForm). On failure
+// returns false and, if error is given, says why.
+bool ExportSheet(SceneComposer& planer, const SheetFields& fields, const SheetContent& content, const QString& path,
                  const PageSetup& setup, QString* error);

@@ -17,6 +17,7 @@
 #include "sheet/SheetBlock.h"
 #include "sheet/SheetLayout.h"
 #include "sheet/SheetScene.h"
+#include "sheet/VerdictBand.h"
 #include "sheet/WebAddress.h"
 #include "view/ImageFit.h"
 #include "qtcanvas/QtCanvas.h"
@@ -67,22 +68,62 @@ ScenePlacement CreatePageMetafile(SceneComposer& planer, QPaintDevice& target, Q
     return placed;
 }
 
-void DrawPage(SceneComposer& planer, QtCanvas& canvas, QPaintDevice& device, int W, int H, int pageWidthMM,
-              const SheetFields& fields, const CraneData& crane) {
-    if (!planer.Form || !canvas.IsAttached()) return;
-    const PageLayout page = ComputePageLayout(W, H, pageWidthMM);
+namespace {
 
+SheetText TextOf(const SceneForm& form) {
+    return [&form](const std::string& key) { return form.Lookup(key); };
+}
+
+std::string PageOf(const SceneForm& form, int index, int count) {
+    std::string text = form.Lookup("sheet.pageof");
+    for (const auto& [mark, n] : {std::pair{"%1", index + 1}, std::pair{"%2", count}}) {
+        const auto at = text.find(mark);
+        if (at != std::string::npos) text.replace(at, 2, std::to_string(n));
+    }
+    return text;
+}
+
+// Frame, header with the program's name, "page n of m" and the date, and
+// the footer: every page has them.
+void DrawFrameAndHeader(QtCanvas& canvas, const PageLayout& page, const SceneForm& form, int index, int count,
+                        bool withSheetLine) {
+    canvas.SetPenWidth(page.framePen);
     canvas.SetBrushStyle(BrushStyle::Solid);
     canvas.SetBrushColor(Colors::White);
-    canvas.SetPenWidth(1);
     canvas.SetPenMode(PenMode::Copy);
     canvas.SetPenColor(Colors::Black);
-    canvas.SetPenStyle(PenStyle::Solid);
-    canvas.SetFontColor(Colors::Black);
     canvas.SetFontName("Arial");
-    canvas.SetFontHeight(page.titleFont);
-    canvas.FillRect(0, 0, W, H);
+    canvas.SetFontBold(false);
+    canvas.SetFontColor(Colors::Black);
+    const PixelRect& f = page.frame;
+    canvas.Polyline({{f.L, f.T}, {f.R, f.T}, {f.R, f.B}, {f.L, f.B}, {f.L, f.T}});
+    canvas.MoveTo(f.L, page.headerY);
+    canvas.LineTo(f.R, page.headerY);
+    if (withSheetLine) {
+        canvas.MoveTo(f.L, page.sheet.T);
+        canvas.LineTo(f.R, page.sheet.T);
+    }
 
+    canvas.SetBrushStyle(BrushStyle::Clear);
+    canvas.SetFontHeight(page.smallFont);
+    const QDateTime now = QDateTime::currentDateTime();
+    const std::string date = Utf8(DateTimeText(now));
+    // Measured with three trailing blanks, so the date stops short of the frame.
+    const int dateWidth = canvas.TextWidth(date + "   ");
+    canvas.TextOut(page.dateRight - dateWidth, page.textTop, date);
+    // Which page of how many, between the title and the date, so that a
+    // page that comes loose says it is one of several.
+    const std::string pageOf = PageOf(form, index, count);
+    canvas.TextOut((f.L + f.R) / 2 - canvas.TextWidth(pageOf) / 2, page.textTop, pageOf);
+    canvas.SetFontHeight(page.titleFont);
+    canvas.TextOut(page.titleLeft, page.textTop, Utf8(QCoreApplication::applicationName()));
+    canvas.SetFontHeight(page.smallFont);
+    canvas.TextOut(page.titleLeft, page.footerTop, Utf8(FooterText(form.Lookup("sheet.createdwith"))));
+}
+
+void DrawDrawingPage(SceneComposer& planer, QtCanvas& canvas, QPaintDevice& device, const SheetFields& fields,
+                     const SheetContent& content, const SheetPageSet& pages) {
+    const PageLayout& page = pages.first;
     const SceneForm& form = *planer.Form;
     const PixelRect& area = page.area;
     SheetScaleMark mark;
@@ -98,36 +139,10 @@ void DrawPage(SceneComposer& planer, QtCanvas& canvas, QPaintDevice& device, int
         mark = {ScaleDenominator(placed.scale, paper), paper.unitsPerMetre,
                 form.Lookup(form.UnitMode() == 1 ? "_ft" : "_m")};
     }
-
-    DrawSheetBlock(canvas, ComputeSheetLayout(page), fields, crane,
-                   [&form](const std::string& key) { return form.Lookup(key); }, mark);
-
-    canvas.SetPenWidth(page.framePen);
-    canvas.SetBrushStyle(BrushStyle::Solid);
-    canvas.SetBrushColor(Colors::White);
-    canvas.SetPenMode(PenMode::Copy);
-    canvas.SetPenColor(Colors::Black);
-    canvas.SetFontName("Arial");
-    canvas.SetFontBold(false);
-    canvas.SetFontColor(Colors::Black);
-    const PixelRect& f = page.frame;
-    canvas.Polyline({{f.L, f.T}, {f.R, f.T}, {f.R, f.B}, {f.L, f.B}, {f.L, f.T}});
-    canvas.MoveTo(f.L, page.headerY);
-    canvas.LineTo(f.R, page.headerY);
-    canvas.MoveTo(f.L, page.sheet.T);
-    canvas.LineTo(f.R, page.sheet.T);
-
-    canvas.SetBrushStyle(BrushStyle::Clear);
-    canvas.SetFontHeight(page.smallFont);
-    const QDateTime now = QDateTime::currentDateTime();
-    const std::string date = Utf8(DateTimeText(now));
-    // Measured with three trailing blanks, so the date stops short of the frame.
-    const int dateWidth = canvas.TextWidth(date + "   ");
-    canvas.TextOut(page.dateRight - dateWidth, page.textTop, date);
-    canvas.SetFontHeight(page.titleFont);
-    canvas.TextOut(page.titleLeft, page.textTop, Utf8(QCoreApplication::applicationName()));
-    canvas.SetFontHeight(page.smallFont);
-    canvas.TextOut(page.titleLeft, page.footerTop, Utf8(FooterText(form.Lookup("sheet.createdwith"))));
+    if (page.verdict.B > page.verdict.T)
+        DrawVerdictBand(canvas, page.verdict, content.verdict, pages.verdictFont, pages.verdictPad);
+    DrawSheetBlock(canvas, ComputeSheetLayout(page), fields, content.crane, TextOf(form), mark, &pages.liftFit);
+    DrawFrameAndHeader(canvas, page, form, 0, static_cast<int>(pages.pages.size()), true);
 
     canvas.SetPenWidth(1);
     canvas.SetPenColor(Colors::Black);
@@ -141,11 +156,54 @@ void DrawPage(SceneComposer& planer, QtCanvas& canvas, QPaintDevice& device, int
     canvas.LineTo(box.L, box.B);
 }
 
-void RenderPreviewPage(SceneComposer& planer, QImage& preview, int pageWidthMM, const SheetFields& fields,
-                       const CraneData& crane) {
-    if (preview.isNull()) return;
+void DrawFollowPage(QtCanvas& canvas, const SceneForm& form, const SheetFields& fields, const SheetContent& content,
+                    const SheetPageSet& pages, int index) {
+    const PageLayout& page = pages.follow;
+    const SheetPageRef& ref = pages.pages[static_cast<std::size_t>(index)];
+    const std::vector<FlowItem>& items = ref.kind == SheetPageKind::LiftPlan ? pages.liftPlan : pages.calculations;
+    canvas.SetFontName("Arial");
+    DrawFlow(canvas, page.area, items, ref.from, ref.to, pages.fonts,
+             content.crane.liftPlot ? &*content.crane.liftPlot : nullptr);
+    DrawIdentityStrip(canvas, page.sheet, fields, index + 1, static_cast<int>(pages.pages.size()), TextOf(form),
+                      page.k);
+    DrawFrameAndHeader(canvas, page, form, index, static_cast<int>(pages.pages.size()), false);
+}
+
+}  // namespace
+
+SheetPageSet PlanPages(SceneComposer& planer, QtCanvas& canvas, int W, int H, int pageWidthMM,
+                       const SheetContent& content) {
+    if (!planer.Form) return {};
+    return PlanSheetPages(canvas, W, H, pageWidthMM, content, TextOf(*planer.Form));
+}
+
+void DrawPage(SceneComposer& planer, QtCanvas& canvas, QPaintDevice& device, int W, int H, int pageWidthMM,
+              const SheetFields& fields, const SheetContent& content, const SheetPageSet& pages, int index) {
+    (void)pageWidthMM;
+    if (!planer.Form || !canvas.IsAttached() || index < 0 || index >= static_cast<int>(pages.pages.size())) return;
+    canvas.SetBrushStyle(BrushStyle::Solid);
+    canvas.SetBrushColor(Colors::White);
+    canvas.SetPenWidth(1);
+    canvas.SetPenMode(PenMode::Copy);
+    canvas.SetPenColor(Colors::Black);
+    canvas.SetPenStyle(PenStyle::Solid);
+    canvas.SetFontColor(Colors::Black);
+    canvas.SetFontName("Arial");
+    canvas.FillRect(0, 0, W, H);
+    if (index == 0)
+        DrawDrawingPage(planer, canvas, device, fields, content, pages);
+    else
+        DrawFollowPage(canvas, *planer.Form, fields, content, pages, index);
+}
+
+int RenderPreviewPage(SceneComposer& planer, QImage& preview, int pageWidthMM, const SheetFields& fields,
+                      const SheetContent& content, int index) {
+    if (preview.isNull()) return 0;
     QtCanvas canvas;
     canvas.Attach(&preview);
-    DrawPage(planer, canvas, preview, preview.width(), preview.height(), pageWidthMM, fields, crane);
+    const SheetPageSet pages = PlanPages(planer, canvas, preview.width(), preview.height(), pageWidthMM, content);
+    DrawPage(planer, canvas, preview, preview.width(), preview.height(), pageWidthMM, fields, content, pages,
+             std::min(index, static_cast<int>(pages.pages.size()) - 1));
     canvas.Detach();
+    return static_cast<int>(pages.pages.size());
 }

@@ -5,24 +5,30 @@
 #include <string>
 
 #include "sheet/DrawingScale.h"
+#include "sheet/SheetPages.h"
 
 class QImage;
 class QPaintDevice;
 class QPicture;
 class QtCanvas;
 class SceneComposer;
-struct CraneData;
 struct SheetDrawing;
 struct SheetFields;
 
-// Draws the whole page on a canvas attached to device, whose W x H pixels
-// stand for a page pageWidthMM millimetres wide: the scene, the sheet block,
-// frame, header, logo and footer. Nothing happens without the planner's form.
+// The pages the sheet has on a device of W x H pixels for a paper
+// pageWidthMM millimetres wide, measured on canvas.
+SheetPageSet PlanPages(SceneComposer& planer, QtCanvas& canvas, int W, int H, int pageWidthMM,
+                       const SheetContent& content);
+// Draws page index (0 the first) of pages on a canvas attached to device:
+// the first the scene, the verdict and the sheet block, the others the
+// calculations or the lift plan with the identity strip; each with frame,
+// header and footer. Nothing happens without the planner's form.
 void DrawPage(SceneComposer& planer, QtCanvas& canvas, QPaintDevice& device, int W, int H, int pageWidthMM,
-              const SheetFields& fields, const CraneData& crane);
-// The page into the preview picture, whose size is the page's in preview pixels.
-void RenderPreviewPage(SceneComposer& planer, QImage& preview, int pageWidthMM, const SheetFields& fields,
-                       const CraneData& crane);
+              const SheetFields& fields, const SheetContent& content, const SheetPageSet& pages, int index);
+// Page index into the preview picture, whose size is the page's in preview
+// pixels; returns how many pages the sheet has at that size.
+int RenderPreviewPage(SceneComposer& planer, QImage& preview, int pageWidthMM, const SheetFields& fields,
+                      const SheetContent& content, int index);
 // Records the scene for a drawing area of width x height target pixels;
 // fonts given in points come out at their physical size on the target.
 // Without a sheet's drawing it is the view's scene as on the screen. Returns

@@ -59,6 +59,7 @@ class ToolBox;
 class PlanHistory;
 class PlanRecovery;
 struct WindowState;
+struct SheetContent;
 struct RecoveredPlan;
 class CraneView;
 class TurnedLabel;
@@ -187,6 +188,9 @@ public:
     void SetSheet(const SheetFields& fields);
     // The crane figures of the sheet, from the plan the window holds now.
     CraneData CurrentCraneData() const;
+    // What the sheet prints besides the drawing: the verdict, the lift
+    // check, the lift plan.
+    SheetContent CurrentSheetContent() const;
     // Paper, orientation and PNG resolution as chosen on the preview page.
     PageSetup CurrentPageSetup();
     // Exports through a save dialog (suffix "pdf", "svg" or "png").
@@ -286,6 +290,9 @@ public slots:
     void tbGridEnlargeClick();
     void tbGridClick();
     void tbZoomAllClick();
+    // The preview's page number and its buttons; a step to another page.
+    void ShowPreviewPageNumber();
+    void StepPreviewPage(int by);
     // The lift plan's sections in their dialog; OK is one undo step.
     void EditLiftPlan();
     // The utilisation chip between the radius's caption and its value.
@@ -415,6 +422,11 @@ public:
     QScrollArea* scbPrintPreview = nullptr;
     QToolBar* ToolBar5 = nullptr;
     QToolButton *tbPreviewCancel = nullptr, *tbPrint = nullptr;
+    // The preview's pages: back, "Page n of m", on.
+    QToolButton *tbPreviewPreviousPage = nullptr, *tbPreviewNextPage = nullptr;
+    QLabel* lblPreviewPage = nullptr;
+    int PreviewPageIndex = 0;
+    int PreviewPageCount = 1;
     QFrame *pnl15 = nullptr, *pnl3 = nullptr, *pnlMoveViewAll = nullptr;
     QLabel *pnlPrinterTitle = nullptr, *pnlViewTitle = nullptr, *pnlMoveView = nullptr;
     QComboBox* cboDrucker = nullptr;

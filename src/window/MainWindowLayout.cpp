@@ -523,6 +523,19 @@ void MainWindow::CreatePreviewPage() {
     h->addWidget(pnl1);
     auto* side = new QVBoxLayout(pnl1);
     side->setContentsMargins(0, 0, 0, 0);
+    // The sheet's pages, one at a time: back, which of how many, on.
+    auto* pageBar = new QHBoxLayout;
+    pageBar->setContentsMargins(4, 4, 4, 0);
+    tbPreviewPreviousPage = Named(new QToolButton(pnl1), "tbPreviewPreviousPage");
+    tbPreviewPreviousPage->setArrowType(Qt::LeftArrow);
+    tbPreviewNextPage = Named(new QToolButton(pnl1), "tbPreviewNextPage");
+    tbPreviewNextPage->setArrowType(Qt::RightArrow);
+    lblPreviewPage = Named(new QLabel(pnl1), "lblPreviewPage");
+    lblPreviewPage->setAlignment(Qt::AlignCenter);
+    pageBar->addWidget(tbPreviewPreviousPage);
+    pageBar->addWidget(lblPreviewPage, 1);
+    pageBar->addWidget(tbPreviewNextPage);
+    side->addLayout(pageBar);
     scbPrintPreview = Named(new QScrollArea(pnl1), "scbPrintPreview");
     scbPrintPreview->setFrameStyle(QFrame::NoFrame);
     side->addWidget(scbPrintPreview);

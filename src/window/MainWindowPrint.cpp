@@ -23,6 +23,7 @@
 #include "page/SheetPage.h"
 #include "page/SheetExport.h"
 #include "window/MainWindow.h"
+#include "sheet/SheetPages.h"
 #include "sketch/SketchList.h"
 
 void MainWindow::PrinterDeleter::operator()(QPrinter* printer) const { delete printer; }
@@ -110,8 +111,32 @@ void MainWindow::RenderPreview() {
     bitmap.setDotsPerMeterY(dotsPerMetre);
     bitmap.fill(Qt::white);
     const int pageWidthMM = printer ? printer->widthMM() : SheetPageWidthMM(CurrentPageSetup());
-    RenderPreviewPage(*Scene, bitmap, pageWidthMM, SheetData, CurrentCraneData());
+    PreviewPageCount =
+        std::max(1, RenderPreviewPage(*Scene, bitmap, pageWidthMM, SheetData, CurrentSheetContent(), PreviewPageIndex));
+    // A change may leave fewer pages than the one shown.
+    if (PreviewPageIndex >= PreviewPageCount) {
+        PreviewPageIndex = PreviewPageCount - 1;
+        bitmap.fill(Qt::white);
+        RenderPreviewPage(*Scene, bitmap, pageWidthMM, SheetData, CurrentSheetContent(), PreviewPageIndex);
+    }
+    ShowPreviewPageNumber();
     imgPreview->setPixmap(QPixmap::fromImage(bitmap));
+}
+
+void MainWindow::ShowPreviewPageNumber() {
+    std::string text = Lookup("sheet.pageof");
+    for (const auto& [mark, n] : {std::pair{"%1", PreviewPageIndex + 1}, std::pair{"%2", PreviewPageCount}}) {
+        const auto at = text.find(mark);
+        if (at != std::string::npos) text.replace(at, 2, std::to_string(n));
+    }
+    lblPreviewPage->setText(QString::fromStdString(text));
+    tbPreviewPreviousPage->setEnabled(PreviewPageIndex > 0);
+    tbPreviewNextPage->setEnabled(PreviewPageIndex + 1 < PreviewPageCount);
+}
+
+void MainWindow::StepPreviewPage(int by) {
+    PreviewPageIndex = std::clamp(PreviewPageIndex + by, 0, PreviewPageCount - 1);
+    RenderPreview();
 }
 
 void MainWindow::tbPrintPreviewClick() {
@@ -131,7 +156,7 @@ void MainWindow::tbPrintClick() {
     EnsurePreviewPage();
     QPrinter* printer = SelectedPrinter(cboDrucker, Printer.get());
     if (!printer) return;
-    PrintPage(*Scene, *printer, ShownCaption().toStdString(), SheetData, CurrentCraneData());
+    PrintPage(*Scene, *printer, ShownCaption().toStdString(), SheetData, CurrentSheetContent());
 }
 
 void MainWindow::sBoxPreviewResize() {

@@ -19,6 +19,7 @@
 #include "sheet/SheetFigures.h"
 #include "window/SheetScalePanel.h"
 #include "window/MainWindow.h"
+#include "sheet/SheetPages.h"
 #include "plan/PlanFile.h"
 
 namespace {
@@ -181,6 +182,10 @@ void MainWindow::SheetEdited() {
 
 CraneData MainWindow::CurrentCraneData() const { return CurrentFigures().crane; }
 
+SheetContent MainWindow::CurrentSheetContent() const {
+    return SheetContentOf(CurrentPlan(), CurrentFigures(), LiftLookup());
+}
+
 PageSetup MainWindow::CurrentPageSetup() {
     EnsurePreviewPage();
     PageSetup setup;
@@ -202,6 +207,6 @@ void MainWindow::ExportSheetAs(const QString& suffix) {
     if (path.isEmpty()) return;
     if (!path.endsWith("." + suffix, Qt::CaseInsensitive)) path += "." + suffix;
     QString error;
-    if (!ExportSheet(*Scene, SheetData, CurrentCraneData(), path, CurrentPageSetup(), &error))
+    if (!ExportSheet(*Scene, SheetData, CurrentSheetContent(), path, CurrentPageSetup(), &error))
         QMessageBox::warning(this, QString::fromStdString(Language->Lookup("sheet.exportfailed")), error);
 }

@@ -100,6 +100,8 @@ void MainWindow::ConnectPreviewHandlers() {
         connect(b, &QToolButton::clicked, this, [this, b] { sbMoveViewCenterClick(b); });
     connect(tbPreviewCancel, &QToolButton::clicked, this, &MainWindow::tbPreviewCancelClick);
     connect(tbPrint, &QToolButton::clicked, this, &MainWindow::tbPrintClick);
+    connect(tbPreviewPreviousPage, &QToolButton::clicked, this, [this] { StepPreviewPage(-1); });
+    connect(tbPreviewNextPage, &QToolButton::clicked, this, [this] { StepPreviewPage(+1); });
     connect(rbPortrait, &QRadioButton::toggled, this, [this](bool on) {
         if (on) rbPortraitClick();
     });

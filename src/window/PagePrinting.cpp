@@ -7,13 +7,17 @@
 #include "qtcanvas/QtCanvas.h"
 
 void PrintPage(SceneComposer& planer, QPrinter& printer, const std::string& jobTitle, const SheetFields& fields,
-               const CraneData& crane) {
+               const SheetContent& content) {
     if (!planer.Form) return;
     const int pageWidthMM = printer.widthMM();
     printer.setDocName(QString::fromStdString(jobTitle));
     QtCanvas canvas;
-    // Beginning to paint starts the job; ending it sends the one page.
+    // Beginning to paint starts the job; ending it sends the pages.
     canvas.Attach(&printer);
-    DrawPage(planer, canvas, printer, printer.width(), printer.height(), pageWidthMM, fields, crane);
+    const SheetPageSet pages = PlanPages(planer, canvas, printer.width(), printer.height(), pageWidthMM, content);
+    for (int i = 0; i < static_cast<int>(pages.pages.size()); ++i) {
+        if (i > 0) printer.newPage();
+        DrawPage(planer, canvas, printer, printer.width(), printer.height(), pageWidthMM, fields, content, pages, i);
+    }
     canvas.Detach();
 }

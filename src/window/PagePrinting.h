@@ -5,9 +5,9 @@
 
 class QPrinter;
 class SceneComposer;
-struct CraneData;
+struct SheetContent;
 struct SheetFields;
 
-// One page on the printer, the job titled jobTitle.
+// Every page of the sheet on the printer, one job titled jobTitle.
 void PrintPage(SceneComposer& planer, QPrinter& printer, const std::string& jobTitle, const SheetFields& fields,
-               const CraneData& crane);
+               const SheetContent& content);
