@@ -140,6 +140,13 @@ TEST(DrawingScale, PlacementCentresTheContentInTheRegion) {
         const double top = p.y - w.maxY * p.scale, bottom = p.y - w.minY * p.scale;
         EXPECT_NEAR((left + right) / 2, 600, 1) << c.denominator;
         EXPECT_NEAR((top + bottom) / 2, 450, 1) << c.denominator;
+        // A fit stands on the region's foot, centred across; far smaller
+        // it fits, far larger it is cut.
+        const ScenePlacement low = PlaceCentred(c.content, kRegion, c.denominator, kPaper, /*groundLow=*/true);
+        EXPECT_NEAR(low.y - w.minY * low.scale, kRegion.B, 1) << c.denominator;
+        EXPECT_EQ(low.x, p.x);
+        EXPECT_TRUE(FitsAtScale(c.content, kRegion, c.denominator * 1000, kPaper)) << c.denominator;
+        EXPECT_FALSE(FitsAtScale(c.content, kRegion, c.denominator / 50, kPaper)) << c.denominator;
         // Round grid steps, about a twentieth of the region's width.
         const double step = p.gridSpan / 10.0;
         const double mantissa = step / std::pow(10.0, std::floor(std::log10(step) + 1e-9));
@@ -309,9 +316,10 @@ TEST_F(SheetScene, FitDrawsEverythingInsideTheAreaCentredAtARoundScale) {
     EXPECT_GT(e.top, 0);
     EXPECT_LT(e.right, kWidth);
     EXPECT_LT(e.bottom, kHeight - band);
-    // Centred in the area beside and above the rulers.
+    // Centred across the area beside the rulers, standing on its foot (3 mm
+    // above the ruler), so that little of the area lies below the ground.
     EXPECT_NEAR((e.left + e.right) / 2.0, (band + kWidth) / 2.0, 2);
-    EXPECT_NEAR((e.top + e.bottom) / 2.0, (kHeight - band) / 2.0, 2);
+    EXPECT_NEAR(e.bottom, kHeight - band - 3 * kPixelsPerMM, 3);
 
     // The next smaller scale of the series would not hold it.
     const double larger = ScaleDenominator(fit.placement->scale, {kPixelsPerMM, 1});

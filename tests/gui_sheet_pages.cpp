@@ -123,6 +123,21 @@ TEST_F(SheetPages, EveryLineIsOnSomePageWithTheVerdictOnTheFirst) {
     }
 }
 
+// A fixed scale that cuts the crane off says so in the verdict; a fit never
+// cuts.
+TEST_F(SheetPages, AFixedScaleThatCutsTheDrawingSaysSo) {
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty()) GTEST_SKIP() << "no pdftotext";
+    for (const auto& [scale, cut] : {std::pair{SheetScale::Fixed(50), true}, std::pair{SheetScale::Fixed(1000), false},
+                                     std::pair{SheetScale::Fit(), false}}) {
+        PlanState plan = FullPlan();
+        plan.sheet.scale = scale;
+        QString error;
+        const QString pdf = Export(plan, LanguageTable::English, PageSetup{}, "cut.pdf", &error);
+        ASSERT_FALSE(pdf.isEmpty()) << error.toStdString();
+        EXPECT_EQ(PdfText(pdf).contains("drawing cut at 1:50"), cut) << scale.denominator;
+    }
+}
+
 TEST_F(SheetPages, APageTheSheetDoesNotHaveIsAnErrorAndNoFile) {
     PageSetup setup;
     setup.sheetPage = 9;

@@ -36,7 +36,7 @@ Painted Paint(SceneComposer& planer, QPaintDevice& device, int W, int H, const P
     canvas.Attach(&device);
     if (!canvas.IsAttached()) return Painted::NoDevice;
     const int widthMM = SheetPageWidthMM(setup);
-    const SheetPageSet pages = PlanPages(planer, canvas, W, H, widthMM, content);
+    const SheetPageSet pages = PlanPages(planer, canvas, W, H, widthMM, fields, content);
     pageCount = static_cast<int>(pages.pages.size());
     if (everyPage) {
         for (int i = 0; i < pageCount; ++i) {

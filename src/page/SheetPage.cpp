@@ -140,7 +140,7 @@ void DrawDrawingPage(SceneComposer& planer, QtCanvas& canvas, QPaintDevice& devi
                 form.Lookup(form.UnitMode() == 1 ? "_ft" : "_m")};
     }
     if (page.verdict.B > page.verdict.T)
-        DrawVerdictBand(canvas, page.verdict, content.verdict, pages.verdictFont, pages.verdictPad);
+        DrawVerdictBand(canvas, page.verdict, pages.verdict, pages.verdictFont, pages.verdictPad);
     DrawSheetBlock(canvas, ComputeSheetLayout(page), fields, content.crane, TextOf(form), mark, &pages.liftFit);
     DrawFrameAndHeader(canvas, page, form, 0, static_cast<int>(pages.pages.size()), true);
 
@@ -172,9 +172,23 @@ void DrawFollowPage(QtCanvas& canvas, const SceneForm& form, const SheetFields& 
 }  // namespace
 
 SheetPageSet PlanPages(SceneComposer& planer, QtCanvas& canvas, int W, int H, int pageWidthMM,
-                       const SheetContent& content) {
+                       const SheetFields& fields, const SheetContent& content) {
     if (!planer.Form) return {};
-    return PlanSheetPages(canvas, W, H, pageWidthMM, content, TextOf(*planer.Form));
+    const SheetText text = TextOf(*planer.Form);
+    SheetPageSet pages = PlanSheetPages(canvas, W, H, pageWidthMM, content, text);
+    if (fields.scale.kind != SheetScale::Kind::Fixed) return pages;
+    // Whether the scale cuts the drawing is known once the verdict's band
+    // has taken its room; saying so takes a line more of it.
+    const PixelRect& area = pages.first.area;
+    const SheetDrawing drawing{fields.scale, fields.watermark, pages.first.k, pages.first.logoBox.B - area.T};
+    const std::optional<double> cut =
+        SheetSceneOptions(planer, canvas, area.R - area.L, area.B - area.T, drawing).cutAt;
+    if (!cut) return pages;
+    SheetContent marked = content;
+    marked.verdict.drawingCut = text("verdict.cut");
+    const auto at = marked.verdict.drawingCut.find("%1");
+    if (at != std::string::npos) marked.verdict.drawingCut.replace(at, 2, ScaleText(*cut));
+    return PlanSheetPages(canvas, W, H, pageWidthMM, marked, text);
 }
 
 void DrawPage(SceneComposer& planer, QtCanvas& canvas, QPaintDevice& device, int W, int H, int pageWidthMM,
@@ -201,7 +215,8 @@ int RenderPreviewPage(SceneComposer& planer, QImage& preview, int pageWidthMM, c
     if (preview.isNull()) return 0;
     QtCanvas canvas;
     canvas.Attach(&preview);
-    const SheetPageSet pages = PlanPages(planer, canvas, preview.width(), preview.height(), pageWidthMM, content);
+    const SheetPageSet pages =
+        PlanPages(planer, canvas, preview.width(), preview.height(), pageWidthMM, fields, content);
     DrawPage(planer, canvas, preview, preview.width(), preview.height(), pageWidthMM, fields, content, pages,
              std::min(index, static_cast<int>(pages.pages.size()) - 1));
     canvas.Detach();

@@ -16,9 +16,10 @@ struct SheetDrawing;
 struct SheetFields;
 
 // The pages the sheet has on a device of W x H pixels for a paper
-// pageWidthMM millimetres wide, measured on canvas.
+// pageWidthMM millimetres wide, measured on canvas; the verdict says where a
+// fixed scale cuts the drawing.
 SheetPageSet PlanPages(SceneComposer& planer, QtCanvas& canvas, int W, int H, int pageWidthMM,
-                       const SheetContent& content);
+                       const SheetFields& fields, const SheetContent& content);
 // Draws page index (0 the first) of pages on a canvas attached to device:
 // the first the scene, the verdict and the sheet block, the others the
 // calculations or the lift plan with the identity strip; each with frame,

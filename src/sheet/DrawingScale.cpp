@@ -117,14 +117,20 @@ std::optional<ViewFit> FitView(const SceneContent& content, int width, int heigh
     return std::nullopt;
 }
 
+bool FitsAtScale(const SceneContent& content, const PixelRect& region, double denominator, const PaperScale& paper) {
+    const std::optional<PixelExtent> e = Extent(content, PixelsPerUnit(denominator, paper), true);
+    return !e || Fits(*e, region);
+}
+
 ScenePlacement PlaceCentred(const SceneContent& content, const PixelRect& region, double denominator,
-                            const PaperScale& paper) {
+                            const PaperScale& paper, bool groundLow) {
     ScenePlacement p;
     const double ppu = PixelsPerUnit(denominator, paper);
     p.scale = static_cast<float>(ppu);
     const PixelExtent e = Extent(content, ppu, true).value_or(PixelExtent{});
     p.x = static_cast<int>(std::lround((region.L + region.R) / 2.0 - (e.left + e.right) / 2));
-    p.y = static_cast<int>(std::lround((region.T + region.B) / 2.0 - (e.top + e.bottom) / 2));
+    p.y = groundLow ? static_cast<int>(std::lround(region.B - e.bottom))
+                    : static_cast<int>(std::lround((region.T + region.B) / 2.0 - (e.top + e.bottom) / 2));
     // The view's grid step is a twentieth of the drawing width; here the
     // nearest round length to it, so that the rulers read in round numbers.
     if (ppu > 0) p.gridSpan = static_cast<float>(10 * NearestRoundLength((region.R - region.L) / 20.0 / ppu));

@@ -75,8 +75,14 @@ std::optional<double> FitDenominator(const SceneContent& content, const PixelRec
 
 // The content at 1:denominator with the middle of its extent on the middle
 // of region; its grid steps are round lengths about as dense as the view's.
+// Whether the content fits the region at 1:denominator.
+bool FitsAtScale(const SceneContent& content, const PixelRect& region, double denominator, const PaperScale& paper);
+
+// groundLow: the content's foot on the region's foot (the ground line low
+// on the sheet, as a drawing of a lift stands), centred across; otherwise
+// centred both ways.
 ScenePlacement PlaceCentred(const SceneContent& content, const PixelRect& region, double denominator,
-                            const PaperScale& paper);
+                            const PaperScale& paper, bool groundLow = false);
 
 // A round length (1, 2 or 5 times a power of ten) near value, and the
 // largest one not above it.

@@ -25,6 +25,9 @@ struct SceneOptions {
     // and the rope and load (DrawingLayer::Hanging) are marked on screen and
     // paper alike.
     bool screenMarks = false;
+    // A fixed scale at which the crane or a figure does not fit the area:
+    // its N of 1:N, for the sheet to say the drawing is cut.
+    std::optional<double> cutAt;
 };
 
 class SceneComposer {

@@ -52,6 +52,7 @@ SheetPageSet PlanSheetPages(Canvas& canvas, int W, int H, int pageWidthMM, const
 
     // The verdict as large as the title block's values.
     const SheetLayout block = ComputeSheetLayout(set.first);
+    set.verdict = content.verdict;
     set.verdictFont = block.valueFont;
     set.verdictPad = block.pad;
     if (!content.verdict.rows.empty()) {

@@ -39,7 +39,12 @@ SceneOptions SheetSceneOptions(SceneComposer& planer, Canvas& canvas, int width,
     const std::optional<double> n = drawing.scale.kind == SheetScale::Kind::Fit
                                         ? FitDenominator(content, region, paper)
                                         : std::optional<double>(drawing.scale.denominator);
-    if (n && region.R > region.L && region.B > region.T)
-        options.placement = PlaceCentred(content, region, *n, paper);
+    if (n && region.R > region.L && region.B > region.T) {
+        const bool fit = drawing.scale.kind == SheetScale::Kind::Fit;
+        // A fit holds everything: the ground goes low, so little of the
+        // area lies below it. A fixed scale may not: the sheet says so.
+        options.placement = PlaceCentred(content, region, *n, paper, /*groundLow=*/fit);
+        if (!fit && !FitsAtScale(content, region, *n, paper)) options.cutAt = *n;
+    }
     return options;
 }

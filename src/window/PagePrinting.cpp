@@ -14,7 +14,8 @@ void PrintPage(SceneComposer& planer, QPrinter& printer, const std::string& jobT
     QtCanvas canvas;
     // Beginning to paint starts the job; ending it sends the pages.
     canvas.Attach(&printer);
-    const SheetPageSet pages = PlanPages(planer, canvas, printer.width(), printer.height(), pageWidthMM, content);
+    const SheetPageSet pages =
+        PlanPages(planer, canvas, printer.width(), printer.height(), pageWidthMM, fields, content);
     for (int i = 0; i < static_cast<int>(pages.pages.size()); ++i) {
         if (i > 0) printer.newPage();
         DrawPage(planer, canvas, printer, printer.width(), printer.height(), pageWidthMM, fields, content, pages, i);
