@@ -18,6 +18,12 @@
 #include "sheet/PlanFigures.h"
 #include "sheet/PlanScene.h"
 #include "sheet/SheetPages.h"
+#include "support/ScratchSettings.h"
+#include "window/MainWindow.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QToolButton>
 
 namespace {
 
@@ -152,6 +158,38 @@ TEST_F(SheetPages, APageTheSheetDoesNotHaveIsAnErrorAndNoFile) {
     EXPECT_TRUE(Export(PlanState{}, LanguageTable::English, setup, "two.svg", &error).isEmpty());
     setup.sheetPage = 1;
     EXPECT_FALSE(Export(PlanState{}, LanguageTable::English, setup, "one.svg", &error).isEmpty()) << error.toStdString();
+}
+
+// The preview shows one page at a time and says which of how many.
+TEST_F(SheetPages, ThePreviewStepsThroughThePages) {
+    ScratchSettings settings;
+    ASSERT_TRUE(settings.isValid());
+    MainWindow w;
+    w.tbEnglish->click();
+    w.show();
+    PlanState plan = FullPlan();
+    w.ShowPlan(plan);
+    w.tbPrintPreview->click();
+    QApplication::processEvents();
+    auto* label = w.findChild<QLabel*>("lblPreviewPage");
+    auto* next = w.findChild<QToolButton*>("tbPreviewNextPage");
+    auto* back = w.findChild<QToolButton*>("tbPreviewPreviousPage");
+    ASSERT_TRUE(label && next && back);
+    const QString first = label->text();
+    ASSERT_TRUE(first.startsWith("Page 1 of ")) << first.toStdString();
+    const int count = first.mid(QString("Page 1 of ").size()).toInt();
+    EXPECT_GE(count, 3);  // the drawing, the calculations, the lift plan
+    EXPECT_FALSE(back->isEnabled());
+    for (int i = 1; i < count; ++i) next->click();
+    EXPECT_EQ(label->text(), QString("Page %1 of %1").arg(count));
+    EXPECT_FALSE(next->isEnabled());
+    back->click();
+    EXPECT_EQ(label->text(), QString("Page %1 of %2").arg(count - 1).arg(count));
+    // Fewer pages after a change: the preview falls back to the last one.
+    for (int i = 0; i < 3; ++i) next->click();
+    plan.liftPlan = {};
+    w.ShowPlan(plan);
+    EXPECT_EQ(label->text(), QString("Page %1 of %1").arg(count - 1));
 }
 
 }  // namespace
