@@ -120,7 +120,7 @@ private:
                 T(member == lift::CapacityMember::CraneType ? "lift.notknown" : "lift.notgiven"));
         std::string utilisation = T("lift.na");
         if (r.utilisation) {
-            utilisation = NumberText::FormatNumber("0.0", *r.utilisation) + " %";
+            utilisation = UtilisationFigure(*r.utilisation, T);
             if (r.band) utilisation += " " + BandText(*r.band, T);
         }
         Add(T("lift.l.utilisation"), utilisation);
@@ -262,6 +262,11 @@ std::string SpeedFigure(UnitSystem system, double si) {
     if (system == UnitSystem::Metric)
         text += " = " + NumberText::FormatNumber("0.0", lift::ToDisplay(lift::DisplayUnit::KilometrePerHour, si)) + " km/h";
     return text;
+}
+
+std::string UtilisationFigure(double percent, const LiftText& text) {
+    if (!(percent <= 1e6)) return text("lift.utilisation.over");
+    return NumberText::FormatNumber("0.0", percent) + " %";
 }
 
 std::string BandText(lift::UtilisationBand band, const LiftText& text) {
