@@ -6,8 +6,10 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QThread>
+#include <csignal>
 #include <exception>
 #include <future>
+#include <new>
 #include <optional>
 
 #include "startup/ApplicationSetup.h"
@@ -58,11 +60,16 @@ void KeepQtQuiet() {
     qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
 }
 
-// The command's own failure, whatever threw it: one line, status 1.
+const QString kOutOfMemory = QStringLiteral("Not enough memory to finish the command.");
+
+// The command's own failure, whatever threw it: one line, status 1. Memory
+// running out is such a failure too, never an abort.
 template <typename Work>
 int OneLineOnFailure(Work&& work) {
     try {
         return work();
+    } catch (const std::bad_alloc&) {
+        PrintProgramError(kOutOfMemory);
     } catch (const std::exception& e) {
         PrintError(QString::fromUtf8(e.what()));
     } catch (...) {
@@ -70,6 +77,11 @@ int OneLineOnFailure(Work&& work) {
     }
     return 1;
 }
+
+// A write beyond the file-size limit (ulimit -f) fails with its error, which
+// the command reports, instead of ending the program on the spot with half
+// a temporary file left behind.
+void FailWritesBeyondTheFileSizeLimit() { std::signal(SIGXFSZ, SIG_IGN); }
 
 // The settings the commands read (the language) and the texts they show.
 void SetUpWindowless() {
@@ -81,15 +93,16 @@ void SetUpWindowless() {
 // --report: a core application is enough for the plan, its figures and
 // their texts.
 int ReportPlan(int argc, char** argv, const CommandLine& command) {
-    // A plan that does not read is told before Qt starts at all.
-    const PlanReadResult read = ReadPlanFile(command.planPath());
-    if (!read) {
-        PrintError(QString::fromStdString(read.error));
-        return 1;
-    }
-    KeepQtQuiet();
-    QCoreApplication app(argc, argv);
+    FailWritesBeyondTheFileSizeLimit();
     return OneLineOnFailure([&] {
+        // A plan that does not read is told before Qt starts at all.
+        const PlanReadResult read = ReadPlanFile(command.planPath());
+        if (!read) {
+            PrintError(QString::fromStdString(read.error));
+            return 1;
+        }
+        KeepQtQuiet();
+        QCoreApplication app(argc, argv);
         SetUpWindowless();
         return PrintPlanReport(command.planPath(), read, CommandLanguageId(command.language()));
     });
@@ -116,16 +129,17 @@ PlanReadResult ExportedPlan(const CommandLine::ExportRequest& request, const QSt
 // --export: painting and fonts need a GUI application, on the offscreen
 // platform so that no display is needed.
 int ExportPlan(int argc, char** argv, const CommandLine& command) {
-    const CommandLine::ExportRequest& request = command.exportRequest();
-    const PlanReadResult read = ExportedPlan(request, command.planPath());
-    if (!read) {
-        PrintError(QString::fromStdString(read.error));
-        return 1;
-    }
-    KeepQtQuiet();
-    UseOffscreenPlatform();
-    QGuiApplication app(argc, argv);
+    FailWritesBeyondTheFileSizeLimit();
     return OneLineOnFailure([&] {
+        const CommandLine::ExportRequest& request = command.exportRequest();
+        const PlanReadResult read = ExportedPlan(request, command.planPath());
+        if (!read) {
+            PrintError(QString::fromStdString(read.error));
+            return 1;
+        }
+        KeepQtQuiet();
+        UseOffscreenPlatform();
+        QGuiApplication app(argc, argv);
         SetUpWindowless();
         return ExportPlanSheet(request.output, read, ExportPage(request), CommandLanguageId(command.language()));
     });
@@ -194,6 +208,7 @@ int main(int argc, char** argv) {
         InstallQtResourceReaders();
         const CommandLine command(QApplication::arguments());
         windowless = command.windowless();
+        if (windowless) FailWritesBeyondTheFileSizeLimit();
         switch (command.action()) {
             case CommandLine::Action::OpenWindow:
                 return RunWindow(command.planPath());
@@ -209,6 +224,12 @@ int main(int argc, char** argv) {
             default:
                 return PrintCommandLineAnswer(command);
         }
+    } catch (const std::bad_alloc&) {
+        if (windowless) {
+            PrintProgramError(kOutOfMemory);
+            return 1;
+        }
+        QMessageBox::critical(nullptr, QApplication::applicationName(), kOutOfMemory);
     } catch (const std::exception& e) {
         if (windowless) {
             PrintError(QString::fromUtf8(e.what()));

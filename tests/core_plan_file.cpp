@@ -95,7 +95,7 @@ TEST(PlanFile, EveryFiniteDoubleReadsBackToTheSameBits) {
         JsonText::AppendNumber(text, v);
     }
     text += ']';
-    rapidjson::Document doc;
+    JsonText::Document doc;
     ASSERT_EQ(JsonText::Parse(text, doc), "");
     ASSERT_EQ(doc.Size(), values.size());
     for (std::size_t i = 0; i < values.size(); ++i) {

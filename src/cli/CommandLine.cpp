@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "page/SheetExport.h"
+
 namespace {
 
 const QString kReport = QStringLiteral("report");
@@ -43,9 +45,12 @@ CommandLine::CommandLine(const QStringList& arguments) {
     parser_.addOption({kPage, QStringLiteral("Paper of the exported sheet: %1.").arg(ExportPageNames.join(", ")),
                        QStringLiteral("size")});
     parser_.addOption({kLandscape, QStringLiteral("Export the sheet in landscape.")});
-    parser_.addOption({kDpi, QStringLiteral("Resolution of an exported picture, dots per inch (%1..%2).")
-                                 .arg(kMinDpi)
-                                 .arg(kMaxDpi),
+    parser_.addOption({kDpi,
+                       QStringLiteral("Resolution of an exported picture, dots per inch (%1..%2, as far as the "
+                                      "picture stays within %3 pixels: A4 up to 1761, A3 1245).")
+                           .arg(kMinDpi)
+                           .arg(kMaxDpi)
+                           .arg(kMaxExportPixels),
                        QStringLiteral("n")});
     parser_.addOption({kSheetPage,
                        QStringLiteral("The page of the sheet an SVG or PNG holds, 1 the first (default); a PDF "

@@ -6,6 +6,8 @@
 #include <QJsonObject>
 #include <QLocale>
 #include <QSettings>
+#include <cerrno>
+#include <cmath>
 #include <cstdio>
 #include <utility>
 
@@ -23,7 +25,11 @@
 
 namespace {
 
-QJsonValue Figure(const std::optional<double>& v) { return v ? QJsonValue(*v) : QJsonValue(QJsonValue::Null); }
+// A figure too large for a number (a utilisation over a capacity of next
+// to nothing) is null, as JSON holds no infinity.
+QJsonValue Figure(const std::optional<double>& v) {
+    return v && std::isfinite(*v) ? QJsonValue(*v) : QJsonValue(QJsonValue::Null);
+}
 
 // The lift check's figures: a chart is read at the boom length and radius
 // the boom geometry gives, a capacity read for another set-up gives no utilisation, and only
@@ -154,8 +160,17 @@ int PrintPlanReport(const QString& path, const PlanReadResult& read, int languag
     report.insert("clearance", ClearanceFigures(measured));
     report.insert("verdict", VerdictFigures(JudgePlan(plan, figures.lift, measured, figures.liftContext.crawler)));
     const QByteArray json = QJsonDocument(report).toJson(QJsonDocument::Compact) + '\n';
-    std::fwrite(json.constData(), 1, static_cast<std::size_t>(json.size()), stdout);
-    return std::fflush(stdout) == 0 ? 0 : 1;
+    // A full disk or a closed terminal: the report is not there, and the
+    // command says so.
+    errno = 0;
+    const bool written = std::fwrite(json.constData(), 1, static_cast<std::size_t>(json.size()), stdout) ==
+                             static_cast<std::size_t>(json.size()) &&
+                         std::fflush(stdout) == 0 && !std::ferror(stdout);
+    if (written) return 0;
+    const int error = errno;
+    PrintProgramError(QStringLiteral("The report could not be written to standard output: %1.")
+                          .arg(error != 0 ? qt_error_string(error) : QStringLiteral("write error")));
+    return 1;
 }
 
 int ExportPlanSheet(const QString& output, const PlanReadResult& read, const PageSetup& setup, int languageId) {

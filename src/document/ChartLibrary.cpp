@@ -10,15 +10,16 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 #include <algorithm>
+#include <new>
+#include <string_view>
 
+#include "document/BoundedFile.h"
 #include "document/ChartJson.h"
+#include "plan/ChartFile.h"
 
 namespace {
 
 constexpr int kLastCraneType = 5;
-// Far above the largest valid chart (200 x 200 cells), so a stray huge file
-// is passed over unread.
-constexpr qint64 kMaxChartBytes = qint64(16) << 20;
 // File names stay well inside the 255 bytes file systems allow.
 constexpr qsizetype kMaxEncodedName = 200;
 
@@ -70,11 +71,16 @@ QString ChartLibrary::PathOf(int craneType, const std::string& name) const
 
 std::optional<lift::LoadChart> ChartLibrary::ReadFile(const QString& path, int craneType) const
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxChartBytes) return std::nullopt;
-    const QJsonDocument document = QJsonDocument::fromJson(file.readAll());
-    if (!document.isObject()) return std::nullopt;
-    std::optional<lift::LoadChart> chart = ChartFromJson(document.object());
+    // A file the library cannot take is passed over, whatever is wrong.
+    std::optional<lift::LoadChart> chart;
+    try {
+        const BoundedFile file = ReadBoundedFile(path, MaxChartFileBytes);
+        if (file.status != BoundedFile::Status::Read) return std::nullopt;
+        chart = ReadChartFile(std::string_view(file.bytes.constData(), static_cast<std::size_t>(file.bytes.size())))
+                    .chart;
+    } catch (const std::bad_alloc&) {
+        return std::nullopt;
+    }
     // A file copied into another type's folder, or renamed, is not the
     // chart its place says it is.
     if (!chart || chart->craneType != craneType || !KeepsItsName(chart->name) ||

@@ -4,10 +4,12 @@
 // type. A plan takes a copy of the chart it uses; the library is only where
 // the copy comes from, so a plan opens the same on a machine without it.
 //
-// One JSON file per chart (ChartJson's shape) in <folder>/<craneType>/. The
-// file's name is derived from the chart's name so that no name ("../x",
-// "a/b", "CON") can reach outside that folder; the name itself is kept in
-// the file. A file that is unreadable, broken or not ours is passed over.
+// One JSON file per chart (ChartJson's shape, read by plan/ChartFile's
+// rules, so the library holds no chart a plan file refuses) in
+// <folder>/<craneType>/. The file's name is derived from the chart's name
+// so that no name ("../x", "a/b", "CON") can reach outside that folder; the
+// name itself is kept in the file. A file that is unreadable, broken, not
+// ours or beyond the plan file's bounds is passed over.
 #include <QString>
 #include <optional>
 #include <string>

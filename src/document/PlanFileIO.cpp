@@ -1,44 +1,44 @@
 #include "document/PlanFileIO.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <new>
+
+#include "document/BoundedFile.h"
 
 namespace {
-
-// Larger than any plan the limits allow (a million objects of a few
-// hundred bytes), small enough that a stray huge file is refused unread.
-constexpr qint64 kMaxPlanBytes = qint64(1) << 30;
 
 QString Named(const QString& path, const QString& why) {
     return QFileInfo(path).fileName() + QStringLiteral(": ") + why;
 }
 
+PlanReadResult Refused(const QString& path, const QString& why) {
+    PlanReadResult result;
+    result.error = Named(path, why).toStdString();
+    return result;
+}
+
 }  // namespace
 
 PlanReadResult ReadPlanFile(const QString& path) {
-    PlanReadResult result;
-    QFile file(path);
-    if (QFileInfo(path).isDir()) {
-        result.error = Named(path, QStringLiteral("is a folder, not a plan file")).toStdString();
+    // Whatever the file is, the reading ends with a plan or one line: no
+    // allocation failure escapes.
+    try {
+        BoundedFile file = ReadBoundedFile(path, PlanFileLimits::MaxFileBytes);
+        switch (file.status) {
+        case BoundedFile::Status::Folder: return Refused(path, QStringLiteral("is a folder, not a plan file"));
+        case BoundedFile::Status::NotRegular: return Refused(path, QStringLiteral("not a regular file"));
+        case BoundedFile::Status::TooLarge: return Refused(path, QString::fromStdString(PlanTooLarge()));
+        case BoundedFile::Status::Failed: return Refused(path, file.error);
+        case BoundedFile::Status::Read: break;
+        }
+        PlanReadResult result =
+            ReadPlan(std::string_view(file.bytes.constData(), static_cast<std::size_t>(file.bytes.size())));
+        if (!result) result.error = Named(path, QString::fromStdString(result.error)).toStdString();
         return result;
+    } catch (const std::bad_alloc&) {
+        return Refused(path, QStringLiteral("not enough memory to read it"));
     }
-    if (!file.open(QIODevice::ReadOnly)) {
-        result.error = Named(path, file.errorString()).toStdString();
-        return result;
-    }
-    if (file.size() > kMaxPlanBytes) {
-        result.error = Named(path, QStringLiteral("too large for a plan file")).toStdString();
-        return result;
-    }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        result.error = Named(path, file.errorString()).toStdString();
-        return result;
-    }
-    result = ReadPlan(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
-    if (!result) result.error = Named(path, QString::fromStdString(result.error)).toStdString();
-    return result;
 }
 
 bool WritePlanFile(const QString& path, const PlanState& plan, QString* error) {

@@ -6,7 +6,10 @@
 
 #include "plan/PlanFile.h"
 
-// The error, when there is one, reads "<file>: <why>".
+// The error, when there is one, reads "<file>: <why>". At most
+// PlanFileLimits::MaxFileBytes are read, whatever the file is ("not a
+// regular file" for a device, "larger than ..." beyond the cap), and a
+// failure to get memory is one such error too, never an exception.
 PlanReadResult ReadPlanFile(const QString& path);
 // false with the reason in error when the plan could not be written; the
 // file at path is then as it was.

@@ -20,7 +20,9 @@
 namespace lift {
 
 // The largest figure a chart may hold after conversion (kg or m), the bound
-// the plan file sets for its numbers; beyond it a cell is a typing slip.
+// the plan file sets for its numbers; beyond it a cell is a typing slip. A
+// figure that converts to within eight units in the last place above it is
+// read as the bound itself: the conversion's rounding, not a slip.
 inline constexpr double kChartCsvMaxValue = 1e12;
 
 enum class ChartCsvErrorKind {
@@ -62,7 +64,9 @@ ChartCsvRead ReadChartCsv(std::string_view text);
 // comma-separated, '.' as the decimal mark, lines ending in CRLF, each
 // number the shortest text that reads back as the shown value, so reading
 // the text again gives the stored values to within one unit in the last
-// place.
+// place. Every chart within kChartCsvMaxValue reads back, in either unit:
+// a figure whose conversion would cross the bound, or meet the boom length
+// or radius before it, is written a few units in the last place lower.
 std::string WriteChartCsv(const LoadChart& chart, UnitSystem system);
 
 // The language key of an error's message ("chart.csv.error.number", ...);

@@ -1,6 +1,7 @@
 #include "lift/ChartCsv.h"
 
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "lift/CsvCells.h"
@@ -59,6 +60,11 @@ private:
         if (number.status == CsvNumberStatus::OutOfRange) return Fail(ChartCsvErrorKind::OutOfRange, row, column);
         if (number.value < 0) return Fail(ChartCsvErrorKind::Negative, row, column);
         si = FromDisplay(unit, number.value);
+        // The largest figure in another unit may read as a few units in the
+        // last place above the bound, from the rounding of the conversion:
+        // that is the bound.
+        if (si > kChartCsvMaxValue && si <= kChartCsvMaxValue * (1 + 8 * std::numeric_limits<double>::epsilon()))
+            si = kChartCsvMaxValue;
         if (!std::isfinite(si) || si > kChartCsvMaxValue) return Fail(ChartCsvErrorKind::OutOfRange, row, column);
         return true;
     }

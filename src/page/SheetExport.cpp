@@ -5,11 +5,11 @@
 #include <QImage>
 #include <QPdfWriter>
 #include <QSaveFile>
-#include <QSvgGenerator>
 #include <cmath>
 
 #include "sheet/SceneComposer.h"
 #include "page/SheetPage.h"
+#include "page/SvgStream.h"
 #include "sheet/SheetBlock.h"
 #include "qtcanvas/QtCanvas.h"
 
@@ -22,6 +22,57 @@ bool Fail(QString* error, const QString& why) {
     if (error) *error = why;
     return false;
 }
+
+// The export's file as its writers see it: writes are gathered into pieces
+// of 64 KB, each passed on whole (short writes are continued), and the
+// first failure is kept while the writer is told all went well. A PDF, SVG
+// or PNG writer that learns of a failure stops in its own way (libpng
+// prints a line of its own); this way each finishes, and the export reports
+// the failure once, by the file's name, and leaves the file that was there.
+class CheckedOutput : public QIODevice {
+public:
+    explicit CheckedOutput(QSaveFile& file) : file_(file) { open(QIODevice::WriteOnly); }
+    ~CheckedOutput() override { close(); }
+
+    // Passes on what is gathered; false when any write failed.
+    bool Finish() {
+        Drain();
+        return !failed_;
+    }
+    QString Error() const { return error_; }
+    bool isSequential() const override { return true; }
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 length) override {
+        if (!failed_) {
+            pending_.append(data, length);
+            if (pending_.size() >= kPiece) Drain();
+        }
+        return length;
+    }
+
+private:
+    static constexpr qsizetype kPiece = 64 * 1024;
+
+    void Drain() {
+        for (qsizetype done = 0; !failed_ && done < pending_.size();) {
+            const qint64 written = file_.write(pending_.constData() + done, pending_.size() - done);
+            if (written <= 0) {
+                failed_ = true;
+                error_ = file_.errorString();
+            } else {
+                done += written;
+            }
+        }
+        pending_.clear();
+    }
+
+    QSaveFile& file_;
+    QByteArray pending_;
+    bool failed_ = false;
+    QString error_;
+};
 
 // Why drawing the pages failed: the device took no painter, or the page
 // asked for is not one the sheet has.
@@ -54,9 +105,9 @@ Painted Paint(SceneComposer& planer, QPaintDevice& device, int W, int H, const P
     return Painted::Ok;
 }
 
-Painted WritePdf(SceneComposer& planer, QSaveFile& file, const PageSetup& setup, const SheetFields& fields,
+Painted WritePdf(SceneComposer& planer, QIODevice& out, const PageSetup& setup, const SheetFields& fields,
                  const SheetContent& content, int& pageCount) {
-    QPdfWriter writer(&file);
+    QPdfWriter writer(&out);
     writer.setCreator(QStringLiteral("Liftora Viva-Vizizav"));
     writer.setTitle(QString::fromStdString(fields.title));
     writer.setResolution(kVectorDpi);
@@ -65,21 +116,16 @@ Painted WritePdf(SceneComposer& planer, QSaveFile& file, const PageSetup& setup,
     return Paint(planer, writer, size.width(), size.height(), setup, fields, content, &writer, pageCount);
 }
 
-Painted WriteSvg(SceneComposer& planer, QSaveFile& file, const PageSetup& setup, const SheetFields& fields,
+Painted WriteSvg(SceneComposer& planer, QIODevice& out, const PageSetup& setup, const SheetFields& fields,
                  const SheetContent& content, int& pageCount) {
-    // SVG user units are 1/96 inch; at a finer grid the generator keeps the
-    // physical size through width and height in millimetres.
-    QSvgGenerator svg;
+    // Written while drawn; the view box is the page in 1200-dpi pixels,
+    // width and height in millimetres.
     const QSize size = SheetPagePixels(setup, kVectorDpi);
-    svg.setOutputDevice(&file);
-    svg.setResolution(kVectorDpi);
-    svg.setSize(size);
-    svg.setViewBox(QRect(QPoint(0, 0), size));
-    svg.setTitle(QString::fromStdString(fields.title));
+    SvgStream svg(&out, size, kVectorDpi, QString::fromStdString(fields.title));
     return Paint(planer, svg, size.width(), size.height(), setup, fields, content, nullptr, pageCount);
 }
 
-Painted WritePng(SceneComposer& planer, QSaveFile& file, const PageSetup& setup, const SheetFields& fields,
+Painted WritePng(SceneComposer& planer, QIODevice& out, const PageSetup& setup, const SheetFields& fields,
                  const SheetContent& content, int& pageCount) {
     const QSize size = SheetPagePixels(setup, setup.dpi);
     QImage image(size, QImage::Format_RGB32);
@@ -90,7 +136,29 @@ Painted WritePng(SceneComposer& planer, QSaveFile& file, const PageSetup& setup,
     image.fill(Qt::white);
     const Painted painted = Paint(planer, image, size.width(), size.height(), setup, fields, content, nullptr, pageCount);
     if (painted != Painted::Ok) return painted;
-    return image.save(&file, "PNG") ? Painted::Ok : Painted::NoDevice;
+    return image.save(&out, "PNG") ? Painted::Ok : Painted::NoDevice;
+}
+
+const char* PaperName(SheetPaper paper) {
+    switch (paper) {
+        case SheetPaper::A3: return "A3";
+        case SheetPaper::Letter: return "Letter";
+        case SheetPaper::Legal: return "Legal";
+        case SheetPaper::A4: break;
+    }
+    return "A4";
+}
+
+qint64 Pixels(const PageSetup& setup, int dpi) {
+    const QSize size = SheetPagePixels(setup, dpi);
+    return qint64(size.width()) * size.height();
+}
+
+// The highest resolution at which the page stays within the pixel bound.
+int MostDpiFitting(const PageSetup& setup) {
+    int dpi = 1;
+    while (dpi < 100'000 && Pixels(setup, dpi + 1) <= kMaxExportPixels) ++dpi;
+    return dpi;
 }
 }  // namespace
 
@@ -133,28 +201,52 @@ bool ExportSheet(SceneComposer& planer, const SheetFields& fields, const SheetCo
     if (!planer.Form) return Fail(error, QStringLiteral("The planner has no form to draw the plan from."));
     if (suffix == "png" && (setup.dpi < 10 || setup.dpi > 2400))
         return Fail(error, QStringLiteral("A resolution of %1 dpi is outside 10 to 2400 dpi.").arg(setup.dpi));
+    if (suffix == "png" && Pixels(setup, setup.dpi) > kMaxExportPixels) {
+        const QSize size = SheetPagePixels(setup, setup.dpi);
+        return Fail(error, QStringLiteral("%1: %2%3 at %4 dpi is %5 x %6 pixels, more than the %7 a picture may have; "
+                                          "--dpi %8 or less fits.")
+                               .arg(path, PaperName(setup.paper), setup.landscape ? " landscape" : "")
+                               .arg(setup.dpi)
+                               .arg(size.width())
+                               .arg(size.height())
+                               .arg(kMaxExportPixels)
+                               .arg(MostDpiFitting(setup)));
+    }
+    // A device or a pipe under the name is not a file to replace: the file
+    // written beside it would be renamed over it.
+    const QFileInfo target(path);
+    if (target.exists() && !target.isFile() && !target.isDir())
+        return Fail(error, QStringLiteral("%1: not a regular file").arg(path));
 
     // Qt's reasons ("No such file or directory") do not say which file.
-    auto failedOn = [&](const QSaveFile& f) { return Fail(error, QStringLiteral("%1: %2").arg(path, f.errorString())); };
+    auto failedOn = [&](const QString& why) { return Fail(error, QStringLiteral("%1: %2").arg(path, why)); };
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return failedOn(file);
+    // Unbuffered, so that each write reports what reached the file.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return failedOn(file.errorString());
+    CheckedOutput out(file);
     int pageCount = 0;
     Painted painted = Painted::NoDevice;
     if (suffix == "pdf")
-        painted = WritePdf(planer, file, setup, fields, content, pageCount);
+        painted = WritePdf(planer, out, setup, fields, content, pageCount);
     else if (suffix == "svg")
-        painted = WriteSvg(planer, file, setup, fields, content, pageCount);
+        painted = WriteSvg(planer, out, setup, fields, content, pageCount);
     else
-        painted = WritePng(planer, file, setup, fields, content, pageCount);
+        painted = WritePng(planer, out, setup, fields, content, pageCount);
+    if (painted == Painted::NoSuchPage) {
+        file.cancelWriting();
+        return Fail(error, QStringLiteral("%1: the sheet has no page %2 (it has %3)")
+                               .arg(path)
+                               .arg(setup.sheetPage)
+                               .arg(pageCount));
+    }
+    if (!out.Finish()) {
+        file.cancelWriting();
+        return failedOn(out.Error());
+    }
     if (painted != Painted::Ok) {
         file.cancelWriting();
-        if (painted == Painted::NoSuchPage)
-            return Fail(error, QStringLiteral("%1: the sheet has no page %2 (it has %3)")
-                                   .arg(path)
-                                   .arg(setup.sheetPage)
-                                   .arg(pageCount));
         return Fail(error, QStringLiteral("The page could not be drawn into %1.").arg(path));
     }
-    if (!file.commit()) return failedOn(file);
+    if (!file.commit()) return failedOn(file.errorString());
     return true;
 }

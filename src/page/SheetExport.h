@@ -32,9 +32,18 @@ QSize SheetPagePixels(const PageSetup& setup, int dpi);
 // The paper's width in millimetres, as the page layout takes it.
 int SheetPageWidthMM(const PageSetup& setup);
 
+// The most pixels an exported picture may have: 300 million, 1.2 GB as the
+// page is drawn. A4 fits up to 1761 dpi, A3 up to 1245, Letter 1791, Legal
+// 1587 (in either orientation); a larger picture is refused before anything
+// is drawn.
+inline constexpr qint64 kMaxExportPixels = 300'000'000;
+
 // Writes the sheet to path atomically (the file appears complete or not at
-// all): a PDF with every page, an SVG or PNG with the setup's sheetPage. The
-// planner needs its form (the window or another SceneForm). On failure
-// returns false and, if error is given, says why.
+// all): a PDF with every page, an SVG or PNG with the setup's sheetPage.
+// Every write and the final rename are checked, and on any failure the file
+// that was at path stays as it was. The planner needs its form (the window
+// or another SceneForm). A PNG is refused beyond kMaxExportPixels, a name
+// that is a device or a pipe is not written to. On failure returns false
+// and, if error is given, says why in one line.
 bool ExportSheet(SceneComposer& planer, const SheetFields& fields, const SheetContent& content, const QString& path,
                  const PageSetup& setup, QString* error);

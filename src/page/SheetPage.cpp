@@ -1,6 +1,8 @@
 // The printed page: frame, header with title and date, logo box, sheet block,
-// footer, and the scene recorded into a picture of the drawing area and played
-// back, so that the preview, the printout and the exports share one layout.
+// footer, and the scene drawn into the drawing area through the page's own
+// painter with the commands a picture of the area records, so that the
+// preview, the printout and the exports share one layout and the scene is
+// never held in memory on the way.
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QImage>
@@ -50,6 +52,20 @@ void PlayPageMetafile(QPainter& painter, const QPicture& metafile, int left, int
     painter.restore();
 }
 
+namespace {
+// The scene of a drawing area width x height, its top-left at the canvas's
+// 0,0, cut to the area.
+ScenePlacement ComposeAreaScene(SceneComposer& planer, QtCanvas& canvas, int width, int height,
+                                const SheetDrawing* drawing) {
+    canvas.SetClipRect(0, 0, width, height);
+    const SceneOptions options = drawing ? SheetSceneOptions(planer, canvas, width, height, *drawing) : SceneOptions{};
+    const ScenePlacement placed =
+        options.placement ? *options.placement : planer.ViewPlacement(canvas, 0, 0, width, height);
+    planer.ComposeScene(canvas, 0, 0, width, height, options);
+    return placed;
+}
+}  // namespace
+
 ScenePlacement CreatePageMetafile(SceneComposer& planer, QPaintDevice& target, QPicture& metafile, int width, int height,
                                   const SheetDrawing* drawing) {
     // A picture reports the screen's resolution, not the target's: the
@@ -58,11 +74,7 @@ ScenePlacement CreatePageMetafile(SceneComposer& planer, QPaintDevice& target, Q
     QtCanvas recorder(target.logicalDpiY());
     recorder.Attach(&metafile);
     if (!recorder.IsAttached()) return {};
-    recorder.SetClipRect(0, 0, width, height);
-    const SceneOptions options = drawing ? SheetSceneOptions(planer, recorder, width, height, *drawing) : SceneOptions{};
-    const ScenePlacement placed =
-        options.placement ? *options.placement : planer.ViewPlacement(recorder, 0, 0, width, height);
-    planer.ComposeScene(recorder, 0, 0, width, height, options);
+    const ScenePlacement placed = ComposeAreaScene(planer, recorder, width, height, drawing);
     recorder.Detach();
     metafile.setBoundingRect(QRect(0, 0, width, height));
     return placed;
@@ -128,13 +140,22 @@ void DrawDrawingPage(SceneComposer& planer, QtCanvas& canvas, QPaintDevice& devi
     const PixelRect& area = page.area;
     SheetScaleMark mark;
     if (area.R > area.L && area.B > area.T) {
-        QPicture scene;
         // The logo box hangs into the area's top right; fitted figures keep
         // below it.
         const SheetDrawing drawing{fields.scale, fields.watermark, page.k, page.logoBox.B - area.T};
-        const ScenePlacement placed =
-            CreatePageMetafile(planer, device, scene, area.R - area.L, area.B - area.T, &drawing);
-        PlayPageMetafile(*canvas.Painter(), scene, area.L, area.T);
+        // Drawn straight through the page's painter, moved to the area, with
+        // the commands a picture of the area would record: a picture would
+        // hold every figure of the sketch until the page is done (about
+        // 100 bytes an edge, 600 a text), where the device takes each as it
+        // comes.
+        QPainter& painter = *canvas.Painter();
+        painter.save();
+        painter.translate(area.L, area.T);
+        QtCanvas recorder(device.logicalDpiY());
+        recorder.AttachPainter(&painter);
+        const ScenePlacement placed = ComposeAreaScene(planer, recorder, area.R - area.L, area.B - area.T, &drawing);
+        recorder.Detach();
+        painter.restore();
         const PaperScale paper = SheetPaperScale(planer, page.k);
         mark = {ScaleDenominator(placed.scale, paper), paper.unitsPerMetre,
                 form.Lookup(form.UnitMode() == 1 ? "_ft" : "_m")};

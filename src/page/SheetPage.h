@@ -30,7 +30,8 @@ void DrawPage(SceneComposer& planer, QtCanvas& canvas, QPaintDevice& device, int
 // pixels; returns how many pages the sheet has at that size.
 int RenderPreviewPage(SceneComposer& planer, QImage& preview, int pageWidthMM, const SheetFields& fields,
                       const SheetContent& content, int index);
-// Records the scene for a drawing area of width x height target pixels;
+// Records the scene for a drawing area of width x height target pixels (as
+// DrawPage draws it, for a caller that needs it as a picture);
 // fonts given in points come out at their physical size on the target.
 // Without a sheet's drawing it is the view's scene as on the screen. Returns
 // where the scene went.

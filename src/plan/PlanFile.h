@@ -28,7 +28,17 @@ inline constexpr double MaxViewOffset = 1e6;  // % of the drawing area, |x| and 
 inline constexpr std::size_t MaxSketchObjects = 1'000'000;
 inline constexpr std::size_t MaxPolygonPoints = 100'000;
 inline constexpr std::size_t MaxTextBytes = 10'000;  // text objects and each sheet field
+// The whole plan. A site of 100,000 figures written with every digit takes
+// about 22 MB; within these bounds the largest plan opens, reports and
+// exports in under 2 GB of memory (docs/plan-format.md, README).
+inline constexpr std::size_t MaxFileBytes = std::size_t(64) << 20;  // 67,108,864 bytes
+inline constexpr std::size_t MaxSketchPoints = 10'000'000;     // all sketch objects together
+inline constexpr std::size_t MaxSketchTextBytes = 10'000'000;  // the texts of all text objects together
 }  // namespace PlanFileLimits
+
+// "larger than 67108864 bytes, the most a plan file may hold": why a plan's
+// bytes beyond MaxFileBytes are not read.
+std::string PlanTooLarge();
 
 // The JSON text of a plan, UTF-8, ending in a newline. A value the reader
 // would refuse (a NaN, a text beyond the limits) is written as it is and
@@ -44,5 +54,6 @@ struct PlanReadResult {
 
 // Reads a plan file's bytes. Members that are missing take a new plan's
 // values, unknown members are ignored; a file of another format, of a newer
-// version, with broken JSON or any bad value gives no plan and an error.
+// version, with broken JSON, a member named twice in one object, any bad
+// value or beyond the limits above gives no plan and an error.
 PlanReadResult ReadPlan(std::string_view bytes);

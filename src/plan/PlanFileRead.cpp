@@ -5,14 +5,16 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <new>
 
+#include "plan/ChartFile.h"
 #include "plan/JsonText.h"
 #include "plan/PlanFile.h"
 #include "plan/PlanFileNames.h"
 
 namespace {
 
-using rapidjson::Value;
+using JsonText::Value;
 namespace Limits = PlanFileLimits;
 
 // Where a value sits in the file; turned into text only when reported.
@@ -235,10 +237,38 @@ SketchItem ReadSketchItem(const Fields& fields) {
     return item;
 }
 
+// The points of every figure and the bytes of every text together, counted
+// before any object is read: the memory a plan takes, and the time and
+// memory its sheet takes to draw, grow with them.
+void CheckSketchTotals(const Value& v, const Path& at) {
+    std::size_t points = 0, textBytes = 0;
+    for (const Value& item : v.GetArray()) {
+        if (!item.IsObject()) continue;
+        bool isText = false;
+        std::size_t length = 0;
+        for (const auto& member : item.GetObject()) {
+            const std::string_view name(member.name.GetString(), member.name.GetStringLength());
+            const Value& value = member.value;
+            if (name == "points" && value.IsArray())
+                points += value.Size();
+            else if (name == "kind" && value.IsString())
+                isText = std::string_view(value.GetString(), value.GetStringLength()) == "text";
+            else if (name == "text" && value.IsString())
+                length = value.GetStringLength();
+        }
+        if (isText) textBytes += length;
+    }
+    if (points > Limits::MaxSketchPoints)
+        Fail(at, "more than " + std::to_string(Limits::MaxSketchPoints) + " points in all its objects");
+    if (textBytes > Limits::MaxSketchTextBytes)
+        Fail(at, "more than " + std::to_string(Limits::MaxSketchTextBytes) + " bytes of text in all its objects");
+}
+
 void ReadSketch(const Value& v, const Path& at, std::vector<SketchItem>& sketch) {
     if (!v.IsArray()) Fail(at, "not an array");
     if (v.Size() > Limits::MaxSketchObjects)
         Fail(at, "more than " + std::to_string(Limits::MaxSketchObjects) + " objects");
+    CheckSketchTotals(v, at);
     sketch.reserve(v.Size());
     for (rapidjson::SizeType i = 0; i < v.Size(); ++i) sketch.push_back(ReadSketchItem(Fields(v[i], at.Element(i))));
 }
@@ -305,7 +335,7 @@ std::vector<double> RisingList(const Fields& chart, const char* key) {
 
 // The load chart: a cell may be null ("not rated there"), the only place a
 // plan file holds a null.
-void ReadChart(const Fields& fields, lift::LiftInputs& in) {
+lift::LoadChart ReadChartObject(const Fields& fields) {
     lift::LoadChart chart;
     fields.String("name", chart.name);
     fields.Integer("craneType", chart.craneType, 0, 5);
@@ -325,8 +355,10 @@ void ReadChart(const Fields& fields, lift::LiftInputs& in) {
             cells.push_back(row[c].IsNull() ? std::nullopt
                                             : std::optional<double>(Number(row[c], at.Element(r).Element(c), 0, kLiftMax)));
     }
-    in.chart = std::move(chart);
+    return chart;
 }
+
+void ReadChart(const Fields& fields, lift::LiftInputs& in) { in.chart = ReadChartObject(fields); }
 
 void ReadLift(const Fields& lift, lift::LiftInputs& in) {
     lift.Number("load", in.load, 0, kLiftMax);
@@ -478,11 +510,19 @@ void CheckFormatAndVersion(const Fields& file) {
     }
 }
 
+// A member named twice means one thing to this reader and another to the
+// next; no reading picks one.
+void CheckRepeatedMembers(const Value& doc) {
+    if (const std::string repeated = JsonText::RepeatedMember(doc); !repeated.empty())
+        throw BadFile{repeated + ": appears twice"};
+}
+
 PlanState ReadDocument(const Value& doc) {
     const Path root;
     if (!doc.IsObject()) throw BadFile{"not a plan file: the top level is not a JSON object"};
     const Fields file(doc, root);
     CheckFormatAndVersion(file);
+    CheckRepeatedMembers(doc);
 
     PlanState plan;
     if (const Value* units = file.Find("units")) {
@@ -502,12 +542,43 @@ PlanState ReadDocument(const Value& doc) {
 
 }  // namespace
 
-PlanReadResult ReadPlan(std::string_view bytes) {
-    rapidjson::Document doc;
-    if (std::string error = JsonText::Parse(bytes, doc); !error.empty()) return {std::nullopt, std::move(error)};
+ChartFileRead ReadChartFile(std::string_view bytes) {
+    if (bytes.size() > MaxChartFileBytes)
+        return {std::nullopt, "larger than " + std::to_string(MaxChartFileBytes) + " bytes, the most a chart file may hold"};
     try {
+        JsonText::Document doc;
+        if (std::string error = JsonText::Parse(bytes, doc); !error.empty()) return {std::nullopt, std::move(error)};
+        const Path root;
+        if (!doc.IsObject()) throw BadFile{"not a chart file: the top level is not a JSON object"};
+        CheckRepeatedMembers(doc);
+        const Fields file(doc, root);
+        // The library files a chart by its name.
+        if (!file.Required("name").IsString()) Fail(root.Member("name"), "not a string");
+        lift::LoadChart chart = ReadChartObject(file);
+        // Beyond its members' own rules: the check the window and the
+        // library apply to a chart.
+        if (lift::CheckChart(chart) != lift::ChartProblem::None) throw BadFile{"not a valid load chart"};
+        return {std::move(chart), {}};
+    } catch (const BadFile& bad) {
+        return {std::nullopt, bad.message};
+    } catch (const std::bad_alloc&) {
+        return {std::nullopt, "not enough memory to read the chart"};
+    }
+}
+
+std::string PlanTooLarge() {
+    return "larger than " + std::to_string(Limits::MaxFileBytes) + " bytes, the most a plan file may hold";
+}
+
+PlanReadResult ReadPlan(std::string_view bytes) {
+    if (bytes.size() > Limits::MaxFileBytes) return {std::nullopt, PlanTooLarge()};
+    try {
+        JsonText::Document doc;
+        if (std::string error = JsonText::Parse(bytes, doc); !error.empty()) return {std::nullopt, std::move(error)};
         return {ReadDocument(doc), {}};
     } catch (const BadFile& bad) {
         return {std::nullopt, bad.message};
+    } catch (const std::bad_alloc&) {
+        return {std::nullopt, "not enough memory to read the plan"};
     }
 }

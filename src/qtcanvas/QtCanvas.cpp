@@ -42,12 +42,24 @@ QtCanvas::~QtCanvas() { Detach(); }
 void QtCanvas::Attach(QPaintDevice* device) {
     Detach();
     if (!device) return;
-    painter_ = std::make_unique<QPainter>();
-    if (!painter_->begin(device)) {
-        painter_.reset();
+    ownPainter_ = std::make_unique<QPainter>();
+    if (!ownPainter_->begin(device)) {
+        ownPainter_.reset();
         return;
     }
+    painter_ = ownPainter_.get();
     raster_ = device->devType() == QInternal::Image;
+    painter_->setRenderHint(QPainter::Antialiasing, false);
+    painter_->setRenderHint(QPainter::TextAntialiasing, true);
+    ApplyAll();
+}
+
+void QtCanvas::AttachPainter(QPainter* painter) {
+    Detach();
+    if (!painter || !painter->isActive()) return;
+    painter->save();
+    painter_ = painter;
+    raster_ = false;
     painter_->setRenderHint(QPainter::Antialiasing, false);
     painter_->setRenderHint(QPainter::TextAntialiasing, true);
     ApplyAll();
@@ -55,10 +67,13 @@ void QtCanvas::Attach(QPaintDevice* device) {
 
 void QtCanvas::Detach() {
     FlushPoints();
-    if (painter_) {
-        if (painter_->isActive()) painter_->end();
-        painter_.reset();
+    if (ownPainter_) {
+        if (ownPainter_->isActive()) ownPainter_->end();
+        ownPainter_.reset();
+    } else if (painter_ && painter_->isActive()) {
+        painter_->restore();
     }
+    painter_ = nullptr;
     raster_ = false;
     ForgetApplied();
 }
@@ -66,7 +81,7 @@ void QtCanvas::Detach() {
 QPainter* QtCanvas::Painter() {
     FlushPoints();
     ForgetApplied();
-    return painter_.get();
+    return painter_;
 }
 
 void QtCanvas::SetViewportOrg(int x, int y) { origin_ = {x, y}; }

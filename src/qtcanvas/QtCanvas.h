@@ -42,6 +42,12 @@ public:
 
     // Starts painting on a device; ends painting on the previous one.
     void Attach(QPaintDevice* device);
+    // Paints through a painter already active on a device, in its
+    // coordinates as they stand (translated, say, to a page's drawing
+    // area), as on a picture being recorded: nothing goes into a bitmap's
+    // pixels directly and nothing is inverted. Detach hands the painter
+    // back in the state it came in; it stays active.
+    void AttachPainter(QPainter* painter);
     void Detach();
     bool IsAttached() const { return painter_ && painter_->isActive(); }
     // Direct access for what the canvas does not offer (playing a picture).
@@ -187,7 +193,8 @@ private:
     QPolygon pendingPoints_;
     int pendingColor_ = 0;
 
-    std::unique_ptr<QPainter> painter_;
+    QPainter* painter_ = nullptr;
+    std::unique_ptr<QPainter> ownPainter_;  // the painter Attach began; none for AttachPainter
     int penColor_ = 0;
     int penWidth_ = 1;
     PenStyle penStyle_ = PenStyle::Solid;

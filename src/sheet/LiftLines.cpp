@@ -139,7 +139,7 @@ private:
                 T(member == lift::CapacityMember::CraneType ? "lift.notknown" : "lift.notgiven"));
         std::string utilisation = T("lift.na");
         if (r.utilisation) {
-            utilisation = NumberText::FormatNumber("0.0", *r.utilisation) + " %";
+            utilisation = UtilisationFigure(*r.utilisation, T);
             if (r.band) utilisation += " " + BandText(*r.band, T);
         }
         Add(T("lift.l.utilisation"), utilisation);
@@ -284,6 +284,19 @@ std::string SpeedFigure(UnitSystem system, double si) {
     if (system == UnitSystem::Metric)
         text += " = " + NumberText::FormatNumber("0.0", lift::ToDisplay(lift::DisplayUnit::KilometrePerHour, si)) + " km/h";
     return text;
+}
+
+std::string UtilisationFigure(double percent, const LiftText& text) {
+    if (!(percent <= 1e6)) {
+        // A million, its thousands set apart by what the decimal separator
+        // is not, so that it cannot be read as a fraction.
+        const std::string group = NumberText::DecimalSeparator() == "," ? "." : ",";
+        std::string over = text("lift.utilisation.over");
+        const auto at = over.find("%1");
+        if (at != std::string::npos) over.replace(at, 2, "1" + group + "000" + group + "000");
+        return over;
+    }
+    return NumberText::FormatNumber("0.0", percent) + " %";
 }
 
 std::string BandText(lift::UtilisationBand band, const LiftText& text) {

@@ -47,6 +47,11 @@ std::string LiftFigure(lift::Quantity quantity, lift::UnitSystem system, double 
 std::string SpeedFigure(lift::UnitSystem system, double si);
 // The band's text ("critical lift").
 std::string BandText(lift::UtilisationBand band, const LiftText& text);
+// A utilisation as the panel and the sheet show it ("87.3 %"); above
+// 1,000,000 % "over 1,000,000 %", whether the share is a huge number or
+// too large for one (a capacity of next to nothing): the band says
+// overload either way, and the figure means no more than that.
+std::string UtilisationFigure(double percent, const LiftText& text);
 
 // A chart's name as the panel, the sheet and the report show it: marked
 // "(edited)" once it was changed after coming in under that name; empty for

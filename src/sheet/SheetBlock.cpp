@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <string_view>
 
 #include "sheet/DrawingScale.h"
 #include "platform/NumberText.h"
@@ -24,33 +25,67 @@ constexpr double kPlotLeastLineScale = 0.7;
 // The most lines a lift-check caption wraps to; a longer one is set smaller.
 constexpr std::size_t kCaptionLines = 3;
 
-// Drops the last UTF-8 code point.
-void PopCodePoint(std::string& s) {
-    if (s.empty()) return;
-    std::size_t i = s.size() - 1;
-    while (i > 0 && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) --i;
-    s.erase(i);
+bool Continues(unsigned char c) { return (c & 0xC0) == 0x80; }
+
+// The first code point boundary at or after i, at most the end of s.
+std::size_t BoundaryFrom(std::string_view s, std::size_t i) {
+    if (i >= s.size()) return s.size();
+    while (i < s.size() && Continues(static_cast<unsigned char>(s[i]))) ++i;
+    return i;
+}
+
+// The longest start of s (ending on a code point boundary) that fits in
+// width with suffix after it; 0 when none but the empty start does (or not
+// even that). A text is never measured whole unless all of it fits: the
+// probes double in length from one code point until one is too wide, then
+// halve the gap, so laying out a value of any length measures about twice
+// the text that fits, a few dozen times at most. Widths are taken to grow
+// with the text, as they do for every font.
+std::size_t LongestFitting(Canvas& canvas, std::string_view s, int width, std::string_view suffix = {}) {
+    auto fits = [&](std::size_t n) {
+        std::string probe(s.substr(0, n));
+        probe.append(suffix);
+        return canvas.TextWidth(probe) <= width;
+    };
+    std::size_t good = 0;      // fits (or is the empty start)
+    std::size_t bad = s.size() + 1;  // known not to fit; beyond the end while unknown
+    for (std::size_t step = 1; good < s.size();) {
+        const std::size_t probe = BoundaryFrom(s, good + step);
+        if (!fits(probe)) {
+            bad = probe;
+            break;
+        }
+        good = probe;
+        step *= 2;
+    }
+    while (bad <= s.size()) {
+        std::size_t middle = BoundaryFrom(s, good + (bad - good) / 2);
+        // Rounded up onto bad, the middle goes back to the boundary before it.
+        if (middle >= bad) {
+            middle = bad - 1;
+            while (middle > good && Continues(static_cast<unsigned char>(s[middle]))) --middle;
+        }
+        if (middle <= good) break;
+        if (fits(middle))
+            good = middle;
+        else
+            bad = middle;
+    }
+    return good;
 }
 
 // The longest start of s that fits in width, at least one code point when s
 // is not empty, so that a line always makes progress.
-std::size_t FittingPrefix(Canvas& canvas, const std::string& s, int width) {
-    std::size_t fit = 0;
-    for (std::size_t i = 1; i <= s.size(); ++i) {
-        if (i < s.size() && (static_cast<unsigned char>(s[i]) & 0xC0) == 0x80) continue;
-        if (canvas.TextWidth(s.substr(0, i)) > width) break;
-        fit = i;
-    }
-    if (fit == 0 && !s.empty()) {
-        fit = 1;
-        while (fit < s.size() && (static_cast<unsigned char>(s[fit]) & 0xC0) == 0x80) ++fit;
-    }
-    return fit;
+std::size_t FittingPrefix(Canvas& canvas, std::string_view s, int width) {
+    const std::size_t fit = LongestFitting(canvas, s, width);
+    return fit == 0 && !s.empty() ? BoundaryFrom(s, 1) : fit;
 }
 
-std::string WithEllipsis(Canvas& canvas, std::string s, int width) {
-    while (!s.empty() && canvas.TextWidth(s + kEllipsis) > width) PopCodePoint(s);
-    return canvas.TextWidth(s + kEllipsis) > width ? std::string() : s + kEllipsis;
+std::string WithEllipsis(Canvas& canvas, std::string_view s, int width) {
+    const std::size_t keep = LongestFitting(canvas, s, width, kEllipsis);
+    std::string shortened(s.substr(0, keep));
+    shortened += kEllipsis;
+    return keep == 0 && canvas.TextWidth(shortened) > width ? std::string() : shortened;
 }
 
 class BlockPainter {
@@ -402,12 +437,15 @@ std::string FitText(Canvas& canvas, const std::string& text, int width) {
 
 std::vector<std::string> WrapText(Canvas& canvas, const std::string& text, int width, int maxLines) {
     std::vector<std::string> lines;
-    bool leftOver = false;
+    // Lines only ever follow one another, so once a line past maxLines holds
+    // text the lines kept and the ellipsis are settled: the rest of the text
+    // is neither broken into lines nor measured.
+    auto settled = [&] { return static_cast<int>(lines.size()) > maxLines && !lines.back().empty(); };
     std::size_t start = 0;
-    while (start <= text.size()) {
+    while (start <= text.size() && !settled()) {
         const std::size_t end = std::min(text.find('\n', start), text.size());
-        std::string paragraph = text.substr(start, end - start);
-        if (!paragraph.empty() && paragraph.back() == '\r') paragraph.pop_back();
+        std::string_view paragraph(text.data() + start, end - start);
+        if (!paragraph.empty() && paragraph.back() == '\r') paragraph.remove_suffix(1);
         start = end + 1;
         std::string line;
         std::size_t pos = 0;
@@ -416,34 +454,36 @@ std::vector<std::string> WrapText(Canvas& canvas, const std::string& text, int w
             line.clear();
         };
         if (paragraph.empty()) flush();
-        while (pos < paragraph.size()) {
+        while (pos < paragraph.size() && !settled()) {
             const std::size_t blank = std::min(paragraph.find(' ', pos), paragraph.size());
-            const std::string word = paragraph.substr(pos, blank - pos);
+            const std::string_view word = paragraph.substr(pos, blank - pos);
             pos = blank + 1;
-            const std::string joined = line.empty() ? word : line + ' ' + word;
+            std::string joined = line;
+            if (!line.empty()) joined += ' ';
+            joined.append(word);
             if (canvas.TextWidth(joined) <= width) {
-                line = joined;
+                line = std::move(joined);
                 continue;
             }
             if (!line.empty()) flush();
-            std::string rest = word;
-            while (canvas.TextWidth(rest) > width) {
-                const std::size_t n = FittingPrefix(canvas, rest, width);
-                line = rest.substr(0, n);
+            // A word too long for a line is broken inside, a line's worth at a time.
+            std::string_view rest = word;
+            for (std::size_t n = FittingPrefix(canvas, rest, width); n < rest.size() && !settled();
+                 n = FittingPrefix(canvas, rest, width)) {
+                line.assign(rest.substr(0, n));
                 flush();
-                rest.erase(0, n);
+                rest.remove_prefix(n);
             }
-            line = rest;
+            line.assign(rest);
         }
-        if (!line.empty()) flush();
+        if (!line.empty() && !settled()) flush();
         if (end >= text.size()) break;
     }
     while (!lines.empty() && lines.back().empty()) lines.pop_back();
     if (static_cast<int>(lines.size()) > maxLines) {
-        lines.resize(std::max(0, maxLines));
-        leftOver = true;
+        lines.resize(static_cast<std::size_t>(std::max(0, maxLines)));
+        if (!lines.empty()) lines.back() = WithEllipsis(canvas, lines.back(), width);
     }
-    if (leftOver && !lines.empty()) lines.back() = WithEllipsis(canvas, lines.back(), width);
     return lines;
 }
 

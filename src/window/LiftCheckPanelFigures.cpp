@@ -89,8 +89,8 @@ void LiftCheckPanel::ShowFigures(const std::string& radius, lift::UnitSystem sys
         lblUtilisation_->setText(Q(text("lift.utilisation") + ": " + staleReason + ": " + text("lift.readagain")));
         Paint(lblUtilisation_, BandColour(lift::UtilisationBand::Overload));
     } else if (r.utilisation && r.band) {
-        lblUtilisation_->setText(Q(text("lift.utilisation") + " " + NumberText::FormatNumber("0.0", *r.utilisation) +
-                                   " %: " + BandText(*r.band, text)));
+        lblUtilisation_->setText(
+            Q(text("lift.utilisation") + " " + UtilisationFigure(*r.utilisation, text) + ": " + BandText(*r.band, text)));
         Paint(lblUtilisation_, BandColour(*r.band));
     } else if (r.capacityGap) {
         // No capacity is no figure, but the chart says why: the planner
