@@ -19,6 +19,7 @@
 #include "sheet/SheetBlock.h"
 #include "sheet/SheetLayout.h"
 #include "sheet/SheetScene.h"
+#include "sheet/TextFill.h"
 #include "sheet/VerdictBand.h"
 #include "sheet/WebAddress.h"
 #include "view/ImageFit.h"
@@ -87,12 +88,7 @@ SheetText TextOf(const SceneForm& form) {
 }
 
 std::string PageOf(const SceneForm& form, int index, int count) {
-    std::string text = form.Lookup("sheet.pageof");
-    for (const auto& [mark, n] : {std::pair{"%1", index + 1}, std::pair{"%2", count}}) {
-        const auto at = text.find(mark);
-        if (at != std::string::npos) text.replace(at, 2, std::to_string(n));
-    }
-    return text;
+    return FillText(form.Lookup("sheet.pageof"), {std::to_string(index + 1), std::to_string(count)});
 }
 
 // Frame, header with the program's name, "page n of m" and the date, and
@@ -206,9 +202,7 @@ SheetPageSet PlanPages(SceneComposer& planer, QtCanvas& canvas, int W, int H, in
         SheetSceneOptions(planer, canvas, area.R - area.L, area.B - area.T, drawing).cutAt;
     if (!cut) return pages;
     SheetContent marked = content;
-    marked.verdict.drawingCut = text("verdict.cut");
-    const auto at = marked.verdict.drawingCut.find("%1");
-    if (at != std::string::npos) marked.verdict.drawingCut.replace(at, 2, ScaleText(*cut));
+    marked.verdict.drawingCut = FillText(text("verdict.cut"), {ScaleText(*cut)});
     return PlanSheetPages(canvas, W, H, pageWidthMM, marked, text);
 }
 

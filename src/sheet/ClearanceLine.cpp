@@ -2,17 +2,9 @@
 
 #include "geometry/Units.h"
 #include "platform/NumberText.h"
+#include "sheet/TextFill.h"
 
 namespace {
-
-std::string Fill(std::string text, const std::string& first, const std::string& second = {},
-                 const std::string& third = {}) {
-    for (const auto& [mark, with] : {std::pair<std::string, std::string>{"%1", first}, {"%2", second}, {"%3", third}}) {
-        const auto at = text.find(mark);
-        if (at != std::string::npos) text.replace(at, mark.size(), with);
-    }
-    return text;
-}
 
 const char* KindKey(SketchKind kind) {
     switch (kind) {
@@ -38,8 +30,8 @@ std::string FigureName(const PlanState& plan, std::size_t index, const LiftText&
     // A power line is known on site by its voltage, which sets the distance
     // it needs, not by its number in the sketch.
     if (RoleOf(item) == SketchRole::PowerLine) {
-        name = item.voltage ? Fill(text("clearance.powerline.name"), name, NumberText::FormatNumber("0.###", *item.voltage))
-                            : Fill(text("clearance.powerline.name.unknown"), name);
+        name = item.voltage ? FillText(text("clearance.powerline.name"), {name, NumberText::FormatNumber("0.###", *item.voltage)})
+                            : FillText(text("clearance.powerline.name.unknown"), {name});
     }
     return name;
 }
@@ -76,12 +68,12 @@ std::string Phrase(const std::optional<clearance::ObjectClearance>& nearest, con
     const std::string figure = FigureName(plan, nearest->object, text);
     std::string phrase;
     if (nearest->collision) {
-        phrase = Fill(text(CollisionKey(keys.collides, nearest->part)), figure);
+        phrase = FillText(text(CollisionKey(keys.collides, nearest->part)), {figure});
     } else {
         const std::string distance = ClearanceLength(plan, nearest->distance, text);
         phrase = nearest->required
-                     ? Fill(text(keys.clear), distance, figure, ClearanceLength(plan, *nearest->required, text))
-                     : Fill(text(keys.noRule), distance, figure);
+                     ? FillText(text(keys.clear), {distance, figure, ClearanceLength(plan, *nearest->required, text)})
+                     : FillText(text(keys.noRule), {distance, figure});
         if (nearest->part != clearance::CranePart::Boom)
             phrase += ", " + text(std::string("clearance.from.") + clearance::PartKey(nearest->part));
     }

@@ -5,6 +5,7 @@
 #include "lift/MatSpread.h"
 #include "lift/WindCheck.h"
 #include "platform/NumberText.h"
+#include "sheet/TextFill.h"
 
 using lift::Quantity;
 using lift::UnitSystem;
@@ -291,10 +292,7 @@ std::string UtilisationFigure(double percent, const LiftText& text) {
         // A million, its thousands set apart by what the decimal separator
         // is not, so that it cannot be read as a fraction.
         const std::string group = NumberText::DecimalSeparator() == "," ? "." : ",";
-        std::string over = text("lift.utilisation.over");
-        const auto at = over.find("%1");
-        if (at != std::string::npos) over.replace(at, 2, "1" + group + "000" + group + "000");
-        return over;
+        return FillText(text("lift.utilisation.over"), {"1" + group + "000" + group + "000"});
     }
     return NumberText::FormatNumber("0.0", percent) + " %";
 }

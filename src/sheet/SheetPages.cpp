@@ -3,17 +3,10 @@
 #include <algorithm>
 
 #include "platform/Util.h"
+#include "sheet/TextFill.h"
 #include "sheet/VerdictBand.h"
 
 namespace {
-
-std::string Fill(std::string text, const std::string& first, const std::string& second) {
-    for (const auto& [mark, with] : {std::pair<std::string, std::string>{"%1", first}, {"%2", second}}) {
-        const auto at = text.find(mark);
-        if (at != std::string::npos) text.replace(at, mark.size(), with);
-    }
-    return text;
-}
 
 void AddFlowPages(SheetPageSet& set, SheetPageKind kind, const std::vector<FlowItem>& items) {
     const PixelRect& area = set.follow.area;
@@ -96,7 +89,7 @@ void DrawIdentityStrip(Canvas& c, const PixelRect& strip, const SheetFields& f, 
     const Cell cells[] = {{"sheet.title", f.title, 500},
                           {"sheet.reference", f.reference, 200},
                           {"sheet.revision", f.revision, 120},
-                          {"", Fill(text("sheet.pageof"), std::to_string(page), std::to_string(pages)), 180}};
+                          {"", FillText(text("sheet.pageof"), {std::to_string(page), std::to_string(pages)}), 180}};
     int x = strip.L;
     c.SetPenColor(Colors::Black);
     c.SetPenWidth(1);

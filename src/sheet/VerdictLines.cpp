@@ -3,21 +3,9 @@
 #include "lift/LoadChart.h"
 #include "platform/NumberText.h"
 #include "sheet/ClearanceLine.h"
+#include "sheet/TextFill.h"
 
 namespace {
-
-std::string Fill(std::string text, const std::string& with) {
-    const auto at = text.find("%1");
-    if (at != std::string::npos) text.replace(at, 2, with);
-    return text;
-}
-
-std::string Fill(std::string text, const std::string& first, const std::string& second) {
-    text = Fill(std::move(text), first);
-    const auto at = text.find("%2");
-    if (at != std::string::npos) text.replace(at, 2, second);
-    return text;
-}
 
 std::string Word(CheckVerdict v, const LiftText& text) {
     switch (v) {
@@ -42,7 +30,7 @@ std::string CapacityFigure(const CheckOutcome& o, const PlanFigures& f, const Li
         default: break;
     }
     if (!r.utilisation || !r.band) return {};
-    return Fill(text("verdict.utilisation"), NumberText::FormatNumber("0.0", *r.utilisation)) + " (" +
+    return FillText(text("verdict.utilisation"), {NumberText::FormatNumber("0.0", *r.utilisation)}) + " (" +
            BandText(*r.band, text) + ")";
 }
 
@@ -51,17 +39,17 @@ std::string GroundFigure(const CheckOutcome& o, const PlanFigures& f, const Lift
     if (o.reason == VerdictReason::Tips) return text("lift.tips");
     if (o.reason == VerdictReason::MatTooSmall) return text("lift.mattoosmall");
     if (f.liftContext.crawler)
-        return r.trackPressureShare ? Fill(text("verdict.tracks"), Percent(*r.trackPressureShare)) : text("verdict.noground");
-    if (r.matPressureShare) return Fill(text("verdict.mat"), Percent(*r.matPressureShare));
-    if (r.padPressureShare) return Fill(text("verdict.pad"), Percent(*r.padPressureShare));
+        return r.trackPressureShare ? FillText(text("verdict.tracks"), {Percent(*r.trackPressureShare)}) : text("verdict.noground");
+    if (r.matPressureShare) return FillText(text("verdict.mat"), {Percent(*r.matPressureShare)});
+    if (r.padPressureShare) return FillText(text("verdict.pad"), {Percent(*r.padPressureShare)});
     return text("verdict.noground");
 }
 
 std::string WindFigure(const PlanFigures& f, const LiftText& text) {
     const lift::LiftResult& r = f.lift;
     if (!r.windGustAtTip || !r.windSpeedAllowed) return text("verdict.nowind");
-    return Fill(text("verdict.gust"), SpeedFigure(f.liftContext.system, *r.windGustAtTip),
-                SpeedFigure(f.liftContext.system, *r.windSpeedAllowed));
+    return FillText(text("verdict.gust"), {SpeedFigure(f.liftContext.system, *r.windGustAtTip),
+                SpeedFigure(f.liftContext.system, *r.windSpeedAllowed)});
 }
 
 // The checks' names in a list ("ground, wind"), in the rows' order.
@@ -109,10 +97,10 @@ VerdictText VerdictWords(const PlanVerdict& v, const PlanState& plan, const Plan
     } else if (v.overall == CheckVerdict::NotOk) {
         const std::string unchecked = Names(v, CheckVerdict::NotChecked, text);
         out.overall.word = unchecked.empty()
-                               ? Fill(text("verdict.failed"), Names(v, CheckVerdict::NotOk, text))
-                               : Fill(text("verdict.failedunchecked"), Names(v, CheckVerdict::NotOk, text), unchecked);
+                               ? FillText(text("verdict.failed"), {Names(v, CheckVerdict::NotOk, text)})
+                               : FillText(text("verdict.failedunchecked"), {Names(v, CheckVerdict::NotOk, text), unchecked});
     } else {
-        out.overall.word = Fill(text("verdict.incomplete"), Names(v, CheckVerdict::NotChecked, text));
+        out.overall.word = FillText(text("verdict.incomplete"), {Names(v, CheckVerdict::NotChecked, text)});
     }
 
     if (v.critical) {
@@ -120,11 +108,11 @@ VerdictText VerdictWords(const PlanVerdict& v, const PlanState& plan, const Plan
         for (const CriticalReason r : v.criticalReasons) {
             if (!reasons.empty()) reasons += ", ";
             reasons += r == CriticalReason::Utilisation
-                           ? Fill(text(ReasonKey(r)), NumberText::FormatNumber("0.#", plan.lift.thresholds.normalMax))
+                           ? FillText(text(ReasonKey(r)), {NumberText::FormatNumber("0.#", plan.lift.thresholds.normalMax)})
                            : text(ReasonKey(r));
         }
-        out.critical = Fill(text("verdict.critical"), reasons);
+        out.critical = FillText(text("verdict.critical"), {reasons});
     }
-    if (!cutAtScale.empty()) out.drawingCut = Fill(text("verdict.cut"), cutAtScale);
+    if (!cutAtScale.empty()) out.drawingCut = FillText(text("verdict.cut"), {cutAtScale});
     return out;
 }

@@ -24,6 +24,7 @@
 #include "page/SheetExport.h"
 #include "window/MainWindow.h"
 #include "sheet/SheetPages.h"
+#include "sheet/TextFill.h"
 #include "sketch/SketchList.h"
 
 void MainWindow::PrinterDeleter::operator()(QPrinter* printer) const { delete printer; }
@@ -124,12 +125,8 @@ void MainWindow::RenderPreview() {
 }
 
 void MainWindow::ShowPreviewPageNumber() {
-    std::string text = Lookup("sheet.pageof");
-    for (const auto& [mark, n] : {std::pair{"%1", PreviewPageIndex + 1}, std::pair{"%2", PreviewPageCount}}) {
-        const auto at = text.find(mark);
-        if (at != std::string::npos) text.replace(at, 2, std::to_string(n));
-    }
-    lblPreviewPage->setText(QString::fromStdString(text));
+    lblPreviewPage->setText(QString::fromStdString(
+        FillText(Lookup("sheet.pageof"), {std::to_string(PreviewPageIndex + 1), std::to_string(PreviewPageCount)})));
     tbPreviewPreviousPage->setEnabled(PreviewPageIndex > 0);
     tbPreviewNextPage->setEnabled(PreviewPageIndex + 1 < PreviewPageCount);
 }
