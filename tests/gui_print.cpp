@@ -310,14 +310,37 @@ std::vector<Word> Words(const QString& pdf) {
 
 constexpr double kMmPerPoint = 25.4 / 72.0;
 
+// The cups-pdf queue's index in the printer list, -1 without one.
+int CupsPdfIndex(const MainWindow& w) {
+    for (int i = 0; i < w.cboDrucker->count(); ++i) {
+        const QPrinterInfo info = QPrinterInfo::printerInfo(w.cboDrucker->itemText(i));
+        if (info.makeAndModel().contains("CUPS-PDF", Qt::CaseInsensitive)) return i;
+    }
+    return -1;
+}
+
+// Waits for the PDF cups-pdf writes a moment after a job was sent: the
+// first file of dir that is new since before and complete; empty after 20 s.
+QString ArrivedPdf(const QString& dir, const std::map<QString, QDateTime>& before) {
+    QElapsedTimer waited;
+    waited.start();
+    while (waited.elapsed() < 20000) {
+        QTest::qWait(200);
+        for (const auto& [path, modified] : PdfFiles(dir)) {
+            const auto old = before.find(path);
+            if (old != before.end() && old->second == modified) continue;
+            bool complete = false;
+            RunTool("pdfinfo", {path}, &complete);
+            if (complete) return path;
+        }
+    }
+    return {};
+}
+
 TEST_F(PrintWindow, PrintsOnePageWithHeaderFooterAndPhysicalTextSizesThroughCups) {
     if (QStandardPaths::findExecutable("pdftotext").isEmpty() || QStandardPaths::findExecutable("pdfinfo").isEmpty())
         GTEST_SKIP() << "poppler-utils (pdftotext, pdfinfo) are not installed";
-    int pdfIndex = -1;
-    for (int i = 0; i < w->cboDrucker->count(); ++i) {
-        const QPrinterInfo info = QPrinterInfo::printerInfo(w->cboDrucker->itemText(i));
-        if (info.makeAndModel().contains("CUPS-PDF", Qt::CaseInsensitive)) pdfIndex = i;
-    }
+    const int pdfIndex = CupsPdfIndex(*w);
     if (pdfIndex < 0)
         GTEST_SKIP() << "no cups-pdf printer queue (run the tests through scripts/with-cups.sh to get one)";
     const QString dir = PdfOutputDir();
@@ -334,20 +357,7 @@ TEST_F(PrintWindow, PrintsOnePageWithHeaderFooterAndPhysicalTextSizesThroughCups
     QTest::mouseClick(w->rbPortrait, Qt::LeftButton, {}, QPoint(6, w->rbPortrait->height() / 2));
     QTest::mouseClick(w->tbPrint, Qt::LeftButton);
 
-    // cups-pdf writes the file a moment after the job was sent.
-    QString pdf;
-    QElapsedTimer waited;
-    waited.start();
-    while (pdf.isEmpty() && waited.elapsed() < 20000) {
-        QTest::qWait(200);
-        for (const auto& [path, modified] : PdfFiles(dir)) {
-            const auto old = before.find(path);
-            if (old != before.end() && old->second == modified) continue;
-            bool complete = false;
-            RunTool("pdfinfo", {path}, &complete);
-            if (complete) pdf = path;
-        }
-    }
+    const QString pdf = ArrivedPdf(dir, before);
     ASSERT_FALSE(pdf.isEmpty()) << "no PDF arrived in " << dir.toStdString() << " within 20 s";
 
     const QString info = RunTool("pdfinfo", {pdf});
@@ -398,6 +408,30 @@ TEST_F(PrintWindow, PrintsOnePageWithHeaderFooterAndPhysicalTextSizesThroughCups
     const double rulerMm = rulerNumbers[rulerNumbers.size() / 2];
     EXPECT_NEAR(rulerMm / (7 * 25.4 / 72), 0.95, 0.15) << "ruler numbers: " << rulerMm << " mm";
 
+    QFile::remove(pdf);
+}
+
+// A sheet of several pages goes to the printer whole, in one job.
+TEST_F(PrintWindow, PrintsEveryPageOfTheSheet) {
+    if (QStandardPaths::findExecutable("pdftotext").isEmpty() || QStandardPaths::findExecutable("pdfinfo").isEmpty())
+        GTEST_SKIP() << "poppler-utils (pdftotext, pdfinfo) are not installed";
+    const int pdfIndex = CupsPdfIndex(*w);
+    if (pdfIndex < 0)
+        GTEST_SKIP() << "no cups-pdf printer queue (run the tests through scripts/with-cups.sh to get one)";
+    const QString dir = PdfOutputDir();
+    const auto before = PdfFiles(dir);
+    PlanState plan = w->CurrentPlan();
+    plan.liftPlan.method = "Lift the unit onto the roof";
+    w->ShowPlan(plan);
+    w->cboDrucker->setCurrentIndex(pdfIndex);
+    w->cboDruckerClick();
+    openPreview();
+    QTest::mouseClick(w->tbPrint, Qt::LeftButton);
+    const QString pdf = ArrivedPdf(dir, before);
+    ASSERT_FALSE(pdf.isEmpty()) << "no PDF arrived in " << dir.toStdString() << " within 20 s";
+    const QString info = RunTool("pdfinfo", {pdf});
+    EXPECT_TRUE(info.contains(QRegularExpression(R"(\nPages:\s+2\n)"))) << info.toStdString();
+    EXPECT_TRUE(RunTool("pdftotext", {pdf, "-"}).contains("Lift the unit onto the roof"));
     QFile::remove(pdf);
 }
 
