@@ -432,6 +432,23 @@ TEST(LiftFormGrid, ANamedChartChangedByHandIsMarkedEdited)
         EXPECT_FALSE(form.inputs().chart->edited);
     }
 
+    // A letter in a cell takes the chart from the plan for a moment; fixed,
+    // it comes back with its name and crane type, marked where a figure
+    // changed on the way, or a chart read for any crane would follow.
+    for (const auto& [fixedTo, edited] : {std::pair{"20", false}, std::pair{"19", true}}) {
+        LiftForm form;
+        LoadChart typedForCrane = supplier;
+        typedForCrane.craneType = 2;
+        form.setChart(typedForCrane);
+        form.setGridText(1, 1, "2x");
+        EXPECT_FALSE(form.inputs().chart);
+        form.setGridText(1, 1, fixedTo);
+        ASSERT_TRUE(form.inputs().chart);
+        EXPECT_EQ(form.inputs().chart->name, "AT 60");
+        EXPECT_EQ(form.inputs().chart->craneType, 2);
+        EXPECT_EQ(form.inputs().chart->edited, edited) << fixedTo;
+    }
+
     // The history puts a step back as the plan and its texts: the mark is
     // the plan's, whatever the texts' figures (a length typed in feet reads
     // back a hair off the metres kept).

@@ -198,6 +198,7 @@ void LiftForm::formatEdit(LiftEdit edit)
 void LiftForm::formatTable()
 {
     grid_.show(inputs_.chart, inputs_.capacityTable, system_);
+    lastChart_ = inputs_.chart;
     tableBad_.reset();
     gridRows_.clear();
     gridColumns_.clear();
@@ -319,15 +320,19 @@ void LiftForm::readTable(bool typed)
 {
     GridReading reading = grid_.read(system_);
     // What the grid does not say of a chart, its name and crane type, stays
-    // with it while it is edited. A named chart whose figures the user
-    // changes is no longer the one its name stands for; texts put back by
-    // the history bring the mark the plan had then.
-    if (reading.chart && inputs_.chart) {
-        reading.chart->name = inputs_.chart->name;
-        reading.chart->craneType = inputs_.chart->craneType;
-        reading.chart->edited = inputs_.chart->edited ||
-                                (typed && !inputs_.chart->name.empty() && !SameFigures(*reading.chart, *inputs_.chart));
+    // with it while it is edited, also across a cell that held a letter for
+    // a moment (the plan had no chart then): a chart that came back without
+    // its crane type would be read for any crane. A named chart whose
+    // figures the user changes is no longer the one its name stands for;
+    // texts put back by the history bring the mark the plan had then.
+    const std::optional<LoadChart>& before = inputs_.chart ? inputs_.chart : lastChart_;
+    if (reading.chart && before) {
+        reading.chart->name = before->name;
+        reading.chart->craneType = before->craneType;
+        reading.chart->edited =
+            before->edited || (typed && !before->name.empty() && !SameFigures(*reading.chart, *before));
     }
+    if (reading.chart || !reading.bad) lastChart_ = reading.chart;
     // A chart with a bad cell is no chart: the plan keeps none of it rather
     // than a part that would read a wrong capacity.
     tableBad_ = reading.bad;

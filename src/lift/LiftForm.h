@@ -119,6 +119,9 @@ private:
     ChartGrid grid_;
     std::optional<GridCell> tableBad_;
     std::vector<std::size_t> gridRows_, gridColumns_;
+    // The chart the grid last held whole, for what the grid does not say of
+    // it while a bad cell keeps it from the plan.
+    std::optional<LoadChart> lastChart_;
 };
 
 }  // namespace lift
