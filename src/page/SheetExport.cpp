@@ -92,14 +92,14 @@ Painted Paint(SceneComposer& planer, QPaintDevice& device, int W, int H, const P
     if (everyPage) {
         for (int i = 0; i < pageCount; ++i) {
             if (i > 0) everyPage->newPage();
-            DrawPage(planer, canvas, device, W, H, widthMM, fields, content, pages, i);
+            DrawPage(planer, canvas, device, W, H, fields, content, pages, i);
         }
     } else {
         if (setup.sheetPage < 1 || setup.sheetPage > pageCount) {
             canvas.Detach();
             return Painted::NoSuchPage;
         }
-        DrawPage(planer, canvas, device, W, H, widthMM, fields, content, pages, setup.sheetPage - 1);
+        DrawPage(planer, canvas, device, W, H, fields, content, pages, setup.sheetPage - 1);
     }
     canvas.Detach();
     return Painted::Ok;

@@ -206,9 +206,8 @@ SheetPageSet PlanPages(SceneComposer& planer, QtCanvas& canvas, int W, int H, in
     return PlanSheetPages(canvas, W, H, pageWidthMM, marked, text);
 }
 
-void DrawPage(SceneComposer& planer, QtCanvas& canvas, QPaintDevice& device, int W, int H, int pageWidthMM,
-              const SheetFields& fields, const SheetContent& content, const SheetPageSet& pages, int index) {
-    (void)pageWidthMM;
+void DrawPage(SceneComposer& planer, QtCanvas& canvas, QPaintDevice& device, int W, int H, const SheetFields& fields,
+              const SheetContent& content, const SheetPageSet& pages, int index) {
     if (!planer.Form || !canvas.IsAttached() || index < 0 || index >= static_cast<int>(pages.pages.size())) return;
     canvas.SetBrushStyle(BrushStyle::Solid);
     canvas.SetBrushColor(Colors::White);
@@ -232,7 +231,7 @@ int RenderPreviewPage(SceneComposer& planer, QImage& preview, int pageWidthMM, c
     canvas.Attach(&preview);
     const SheetPageSet pages =
         PlanPages(planer, canvas, preview.width(), preview.height(), pageWidthMM, fields, content);
-    DrawPage(planer, canvas, preview, preview.width(), preview.height(), pageWidthMM, fields, content, pages,
+    DrawPage(planer, canvas, preview, preview.width(), preview.height(), fields, content, pages,
              std::min(index, static_cast<int>(pages.pages.size()) - 1));
     canvas.Detach();
     return static_cast<int>(pages.pages.size());

@@ -20,12 +20,13 @@ struct SheetFields;
 // fixed scale cuts the drawing.
 SheetPageSet PlanPages(SceneComposer& planer, QtCanvas& canvas, int W, int H, int pageWidthMM,
                        const SheetFields& fields, const SheetContent& content);
-// Draws page index (0 the first) of pages on a canvas attached to device:
-// the first the scene, the verdict and the sheet block, the others the
-// calculations or the lift plan with the identity strip; each with frame,
-// header and footer. Nothing happens without the planner's form.
-void DrawPage(SceneComposer& planer, QtCanvas& canvas, QPaintDevice& device, int W, int H, int pageWidthMM,
-              const SheetFields& fields, const SheetContent& content, const SheetPageSet& pages, int index);
+// Draws page index (0 the first) of pages, laid out by PlanPages for this
+// device, on a canvas attached to it: the first the scene, the verdict and
+// the sheet block, the others the calculations or the lift plan with the
+// identity strip; each with frame, header and footer. Nothing happens
+// without the planner's form.
+void DrawPage(SceneComposer& planer, QtCanvas& canvas, QPaintDevice& device, int W, int H, const SheetFields& fields,
+              const SheetContent& content, const SheetPageSet& pages, int index);
 // Page index into the preview picture, whose size is the page's in preview
 // pixels; returns how many pages the sheet has at that size.
 int RenderPreviewPage(SceneComposer& planer, QImage& preview, int pageWidthMM, const SheetFields& fields,

@@ -128,7 +128,7 @@ std::vector<FlowItem> CalculationsFlow(Canvas& c, int width, const FlowFonts& f,
         std::vector<std::string> captionLines = Wrapped(c, caption, below ? width : width - valueWidth - f.pad);
         std::vector<std::string> valueLines = value.empty() ? std::vector<std::string>{} : Wrapped(c, value, width);
         item.cells = {captionLines, valueLines};
-        item.header = below;  // the value sits below the caption
+        item.valueBelow = below;
         const std::size_t rows = below ? captionLines.size() + valueLines.size()
                                        : std::max<std::size_t>(1, captionLines.size());
         item.height = static_cast<int>(rows) * LineHeight(f.text);
@@ -207,7 +207,7 @@ void DrawFlow(Canvas& c, const PixelRect& area, const std::vector<FlowItem>& ite
                     ly += LineHeight(f.text);
                 }
                 c.SetFontColor(Colors::Black);
-                ly = item.header ? y + static_cast<int>(caption.size()) * LineHeight(f.text) : y;
+                ly = item.valueBelow ? y + static_cast<int>(caption.size()) * LineHeight(f.text) : y;
                 for (const std::string& line : value) {
                     c.TextOut(area.R - c.TextWidth(line), ly, line);
                     ly += LineHeight(f.text);

@@ -30,6 +30,7 @@ struct FlowItem {
     std::vector<std::vector<std::string>> cells;      // TableRow: each cell's lines; Line: caption, value
     std::vector<int> cellWidths;                      // TableRow: shares of the width, per mille
     bool header = false;                              // TableRow: bold
+    bool valueBelow = false;                          // Line: the value under its caption
     int height = 0;                                   // device units
     bool keepWithNext = false;
 };

@@ -32,18 +32,18 @@ std::string MainWindow::ValueText(FormEdit edit) const {
 
 double MainWindow::ShownValue(FormEdit edit) const {
     const double perMetre = Unit == 1 ? Units::FeetPerMetre : 1.0;
-    // An open pivot is the crane type's own, as its edits show it.
-    const TypePivot own = TypePivotShown(Setup.type, Unit);
     switch (edit) {
         case FormEdit::MainBoomLength: return ShownFigure(Setup.mainBoomLength * perMetre);
         case FormEdit::MainBoomAngle: return ShownFigure(Setup.mainBoomAngle);
         case FormEdit::ExtensionLength: return ShownFigure(Setup.extensionLength * perMetre);
         case FormEdit::ExtensionAngle: return ShownFigure(Setup.extensionAngle);
         case FormEdit::Outrigger: return ShownFigure(Setup.outriggerSpan * perMetre);
+        // An open pivot is the crane type's own, as its edits show it.
         case FormEdit::RotateAxle:
-            return Setup.pivotAxle ? ShownFigure(*Setup.pivotAxle * perMetre) : own.axle;
+            return Setup.pivotAxle ? ShownFigure(*Setup.pivotAxle * perMetre) : TypePivotShown(Setup.type, Unit).axle;
         case FormEdit::RotationHeight:
-            return Setup.pivotHeight ? ShownFigure(*Setup.pivotHeight * perMetre) : own.height;
+            return Setup.pivotHeight ? ShownFigure(*Setup.pivotHeight * perMetre)
+                                     : TypePivotShown(Setup.type, Unit).height;
     }
     return 0;
 }

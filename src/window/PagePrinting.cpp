@@ -18,7 +18,7 @@ void PrintPage(SceneComposer& planer, QPrinter& printer, const std::string& jobT
         PlanPages(planer, canvas, printer.width(), printer.height(), pageWidthMM, fields, content);
     for (int i = 0; i < static_cast<int>(pages.pages.size()); ++i) {
         if (i > 0) printer.newPage();
-        DrawPage(planer, canvas, printer, printer.width(), printer.height(), pageWidthMM, fields, content, pages, i);
+        DrawPage(planer, canvas, printer, printer.width(), printer.height(), fields, content, pages, i);
     }
     canvas.Detach();
 }
