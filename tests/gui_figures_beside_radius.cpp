@@ -16,7 +16,7 @@
 
 #include "platform/NumberText.h"
 #include "sketch/SketchList.h"
-#include "support/ScratchSettings.h"
+#include "support/LiftPanelWindow.h"
 #include "view/DrawingLayer.h"
 #include "window/MainWindow.h"
 
@@ -24,27 +24,7 @@ namespace {
 
 const QColor kRed(0xEF, 0x9A, 0x9A), kGreen(0xC8, 0xE6, 0xC9), kYellow(0xFF, 0xF5, 0x9D);
 
-struct Verdicts : ::testing::Test {
-    ScratchSettings settings;
-    std::unique_ptr<MainWindow> w;
-
-    void SetUp() override {
-        ASSERT_TRUE(settings.isValid());
-        NumberText::SetDecimalSeparator('.');
-        w = std::make_unique<MainWindow>();
-        w->resize(1200, 760);
-        w->show();
-        QApplication::processEvents();
-        w->tbLiftCheck->click();
-        QApplication::processEvents();
-    }
-    void type(const char* name, const QString& text) {
-        auto* e = w->findChild<QLineEdit*>(name);
-        ASSERT_NE(e, nullptr) << name;
-        e->setFocus();
-        e->selectAll();
-        QTest::keyClicks(e, text);
-    }
+struct Verdicts : LiftPanelWindow {
     QLabel* label(const char* name) { return w->findChild<QLabel*>(name); }
     static QColor Background(const QLabel* l) { return l->palette().color(l->backgroundRole()); }
 };

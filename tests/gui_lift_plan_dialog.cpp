@@ -22,25 +22,12 @@
 
 #include "plan/PlanFile.h"
 #include "platform/NumberText.h"
-#include "support/ScratchSettings.h"
+#include "support/LiftPanelWindow.h"
 #include "window/MainWindow.h"
 
 namespace {
 
-struct LiftPlanWindow : ::testing::Test {
-    ScratchSettings settings;
-    std::unique_ptr<MainWindow> w;
-
-    void SetUp() override {
-        ASSERT_TRUE(settings.isValid());
-        NumberText::SetDecimalSeparator('.');
-        w = std::make_unique<MainWindow>();
-        w->resize(1200, 760);
-        w->show();
-        QApplication::processEvents();
-        w->tbLiftCheck->click();
-        QApplication::processEvents();
-    }
+struct LiftPlanWindow : LiftPanelWindow {
     // Opens the dialog from the panel's button, lets fill work on it, and
     // closes it with OK or Cancel.
     void Edit(const std::function<void(QDialog&)>& fill, bool ok = true) {

@@ -16,24 +16,14 @@
 #include <memory>
 
 #include "platform/NumberText.h"
-#include "support/ScratchSettings.h"
+#include "support/LiftPanelWindow.h"
 #include "window/MainWindow.h"
 
 namespace {
 
-struct Wheel : ::testing::Test {
-    ScratchSettings settings;
-    std::unique_ptr<MainWindow> w;
+struct Wheel : LiftPanelWindow {
+    Wheel() : LiftPanelWindow(QSize(1280, 800)) {}
 
-    void SetUp() override {
-        ASSERT_TRUE(settings.isValid());
-        NumberText::SetDecimalSeparator('.');
-        w = std::make_unique<MainWindow>();
-        w->resize(1280, 800);
-        w->show();
-        w->tbLiftCheck->click();
-        QApplication::processEvents();
-    }
     // One notch down over the middle of a widget, marked as coming from the
     // system: only such an event may give focus, and only such an event
     // goes on to the parents when ignored.
